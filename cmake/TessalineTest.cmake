@@ -1,0 +1,28 @@
+# One GoogleTest executable per test file group, discovered test by test.
+#   tessaline_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib... [QT] [OWN_MAIN] [LABELS l...])
+# QT marks a test that needs widgets: it runs on the offscreen platform at a
+# device pixel ratio of 1, so pixel checks are exact, with a main() that makes
+# one QApplication. OWN_MAIN: the sources bring their own main().
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(tessaline_add_test)
+  cmake_parse_arguments(T "QT;OWN_MAIN" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  if(T_OWN_MAIN)
+  elseif(T_QT)
+    target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+  endif()
+  set(env "")
+  if(T_QT)
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
+    set(env "QT_QPA_PLATFORM=offscreen;QT_ENABLE_HIGHDPI_SCALING=0;QT_SCALE_FACTOR=1")
+  endif()
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}")
+endfunction()

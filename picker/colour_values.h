@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tessaline {
+
+// A colour as 0x00BBGGRR: red in the low byte, the top byte zero.
+using TColor = std::uint32_t;
+
+// Reads a channel value: optional leading blanks, then a signed decimal
+// number or an unsigned hexadecimal one ("$FF", "xFF", "0xFF"), and nothing
+// after it. Throws EConvertError quoting the whole text otherwise.
+std::int32_t ChannelFromText(std::string_view text);
+
+// Decimal text of a value, "-" for negatives, no leading zeros.
+std::string ChannelToText(std::int32_t value);
+
+// Packs the low byte of each channel; out-of-range values wrap, never clamp.
+TColor MakeColor(std::int32_t red, std::int32_t green, std::int32_t blue);
+
+// Upper-case hexadecimal digits of the value read as unsigned 32 bits.
+std::string HexDigits(std::int32_t value);
+
+// HexDigits padded to at least two digits; longer results stay whole.
+std::string ChannelHex(std::int32_t value);
+
+// "#" and the ChannelHex of red, green and blue: "#FF8000".
+std::string HexValueText(std::int32_t red, std::int32_t green, std::int32_t blue);
+
+}  // namespace tessaline

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "picker/colour_values.h"
+
+namespace tessaline {
+
+// What the handlers need of the window's controls. Every change event is a
+// synchronous call made before the write that raised it returns, so handlers
+// nest; writing the value a control already holds raises nothing.
+
+class ScrollBar {
+public:
+    virtual ~ScrollBar() = default;
+    virtual int position() const = 0;
+    // Clamps into the bar's range; raises the change event once, only if the
+    // clamped position differs from the current one.
+    virtual void setPosition(int position) = 0;
+};
+
+class EditBox {
+public:
+    virtual ~EditBox() = default;
+    virtual std::string text() const = 0;  // UTF-8
+    // Raises the change event once, only if the text differs.
+    virtual void setText(const std::string& text) = 0;
+};
+
+class Swatch {
+public:
+    virtual ~Swatch() = default;
+    virtual void setColor(TColor color) = 0;
+};
+
+class Label {
+public:
+    virtual ~Label() = default;
+    virtual void setCaption(const std::string& caption) = 0;
+};
+
+}  // namespace tessaline
