@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::uint64_t kMaxMagnitude = 2147483648u;  // |INT32_MIN|
 
-int decimalDigit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+int decimalDigit(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -73,7 +75,9 @@ std::int32_t ChannelFromText(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-std::string ChannelToText(std::int32_t value) { return std::to_string(value); }
+std::string ChannelToText(std::int32_t value) {
+    return std::to_string(value);
+}
 
 TColor MakeColor(std::int32_t red, std::int32_t green, std::int32_t blue) {
     const auto low = [](std::int32_t v) { return static_cast<std::uint32_t>(v) & 0xFFu; };

@@ -50,11 +50,13 @@ TEST_P(ChannelFromTextInvalid, RaisesWithTheWholeTextQuoted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChannelFromTextInvalid,
-    testing::Values("", " ", "   ", "12 ", "\t12", "1 2", "+-5", "--5", "- 5", "-", "+", "$",
-                    "x", "0x", "-$FF", "-0x10", "+$10", "$-1", "$100000000", "2147483648",
-                    "-2147483649", "4294967295", "1e3", "1.0", "12abc", "0b101", "00x10",
-                    "abc", "$ FF", "0x 1", "\xC2\xA0" "12", "1\xE2\x80\x8B", "99999999999999999999",
-                    std::string("1\0002", 3), "\xFF", "$FFFFFFFFF", "Ox10", "0xx10", "$$1"));
+    testing::Values("", " ", "   ", "12 ", "\t12", "1 2", "+-5", "--5", "- 5", "-", "+", "$", "x",
+                    "0x", "-$FF", "-0x10", "+$10", "$-1", "$100000000", "2147483648", "-2147483649",
+                    "4294967295", "1e3", "1.0", "12abc", "0b101", "00x10", "abc", "$ FF", "0x 1",
+                    "\xC2\xA0"
+                    "12",
+                    "1\xE2\x80\x8B", "99999999999999999999", std::string("1\0002", 3), "\xFF",
+                    "$FFFFFFFFF", "Ox10", "0xx10", "$$1"));
 
 TEST(ChannelFromText, QuotesAVeryLongTextWhole) {
     const std::string text = "1" + std::string(100000, '0');
@@ -93,10 +95,17 @@ TEST(MakeColor, KeepsTheLowByteOfEachChannel) {
 }
 
 TEST(HexDigits, WritesUnsignedUpperCaseWithoutLeadingZeros) {
-    const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "0"},           {15, "F"},          {16, "10"},         {255, "FF"},
-        {300, "12C"},       {16744512, "FF8040"}, {INT32_MAX, "7FFFFFFF"}, {-256, "FFFFFF00"},
-        {INT32_MIN, "80000000"}, {-1, "FFFFFFFF"}, {-5, "FFFFFFFB"}};
+    const std::pair<std::int32_t, const char*> cases[] = {{0, "0"},
+                                                          {15, "F"},
+                                                          {16, "10"},
+                                                          {255, "FF"},
+                                                          {300, "12C"},
+                                                          {16744512, "FF8040"},
+                                                          {INT32_MAX, "7FFFFFFF"},
+                                                          {-256, "FFFFFF00"},
+                                                          {INT32_MIN, "80000000"},
+                                                          {-1, "FFFFFFFF"},
+                                                          {-5, "FFFFFFFB"}};
     for (const auto& [value, digits] : cases) EXPECT_EQ(HexDigits(value), digits) << value;
 }
 

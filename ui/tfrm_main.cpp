@@ -1,0 +1,73 @@
+#include "ui/tfrm_main.h"
+
+#include "ui/ui_main_window.h"
+
+namespace {
+
+constexpr QPoint kStoredPlace{192, 130};
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::TfrmMain>()) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+    // setupUi sets every text before it makes the connections, so no handler
+    // runs while the window is built.
+    m_ui->setupUi(this);
+    setFixedSize(size());
+    move(kStoredPlace);
+
+    auto& w = *m_ui;
+    m_sync = std::make_unique<tessaline::ChannelSync>(tessaline::PickerControls{
+        {*w.sbRed, *w.txtRed, *w.txtRedCol},
+        {*w.sbGreen, *w.txtGreen, *w.txtGreenCol},
+        {*w.sbBlue, *w.txtBlue, *w.txtBlueCol},
+        *w.txtRGBCol,
+        *w.lblHexValue,
+    });
+}
+
+TfrmMain::~TfrmMain() = default;
+
+// Failures are reported here, at the edge of our own code, rather than let
+// them unwind through Qt's event delivery, which is not built for exceptions.
+// A nested handler reports its failure and returns; the handler around it has
+// nothing left to do after the write that ran it, so the outcome is the same.
+template <typename Handler>
+void TfrmMain::runHandler(Handler handler) {
+    if (!m_errorReport) return handler();
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        m_errorReport(error);
+    }
+}
+
+void TfrmMain::sbRedChange() {
+    runHandler([this] { m_sync->sbRedChange(); });
+}
+void TfrmMain::sbGreenChange() {
+    runHandler([this] { m_sync->sbGreenChange(); });
+}
+void TfrmMain::sbBlueChange() {
+    runHandler([this] { m_sync->sbBlueChange(); });
+}
+void TfrmMain::txtRedChange() {
+    runHandler([this] { m_sync->txtRedChange(); });
+}
+void TfrmMain::txtGreenChange() {
+    runHandler([this] { m_sync->txtGreenChange(); });
+}
+void TfrmMain::txtBlueChange() {
+    runHandler([this] { m_sync->txtBlueChange(); });
+}
+
+void TfrmMain::cmdChooseClick() {}
+
+void TfrmMain::cmdExitClick() {
+    close();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "picker/channel_sync.h"
+
+namespace Ui {
+class TfrmMain;
+}
+
+// The picker's one window. Its controls and their wiring come from
+// main_window.ui; the slots hand each event to the picker's handlers.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    using ErrorReport = std::function<void(const std::exception&)>;
+
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Where a failure that ends a handler goes. Without one it propagates.
+    void setErrorReport(ErrorReport report) { m_errorReport = std::move(report); }
+
+    const Ui::TfrmMain& ui() const { return *m_ui; }
+
+public slots:
+    void sbRedChange();
+    void sbGreenChange();
+    void sbBlueChange();
+    void txtRedChange();
+    void txtGreenChange();
+    void txtBlueChange();
+    void cmdChooseClick();
+    void cmdExitClick();
+
+private:
+    template <typename Handler>
+    void runHandler(Handler handler);
+
+    std::unique_ptr<Ui::TfrmMain> m_ui;
+    std::unique_ptr<tessaline::ChannelSync> m_sync;
+    ErrorReport m_errorReport;
+};
