@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "picker/controls.h"
@@ -56,6 +57,20 @@ public:
     void setColor(tessaline::TColor color) override;
     QColor background() const;
     void setBackground(const QColor& color);
+};
+
+// A push button that also clicks on Enter when focused, and whose arrow keys
+// move the focus among the controls that share its parent.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void focusSibling(bool forward);
 };
 
 // The hex text.

@@ -1,5 +1,10 @@
 #include "ui/tfrm_main.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QKeyEvent>
+
+#include "ui/text_height_scaling.h"
 #include "ui/ui_main_window.h"
 
 namespace {
@@ -12,12 +17,13 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_ui(std::make_unique<Ui::TfrmMain>()) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    QFont windowFont(QStringLiteral("DejaVu Sans"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
     // setupUi sets every text before it makes the connections, so no handler
     // runs while the window is built.
     m_ui->setupUi(this);
+    scaleToTextHeight(*this, measuredTextHeight(font()));
     setFixedSize(size());
     move(kStoredPlace);
 
@@ -64,6 +70,25 @@ void TfrmMain::txtGreenChange() {
 }
 void TfrmMain::txtBlueChange() {
     runHandler([this] { m_sync->txtBlueChange(); });
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    const QWidget* focused = focusWidget();
+    const bool takesNoText = qobject_cast<const QAbstractSlider*>(focused) ||
+                             qobject_cast<const QAbstractButton*>(focused);
+    const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (takesNoText && modifiers == Qt::NoModifier) {
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_ui->cmdChoose),
+                                        static_cast<QAbstractButton*>(m_ui->cmdExit)}) {
+            const QKeySequence accessKey = QKeySequence::mnemonic(button->text());
+            if (!accessKey.isEmpty() && accessKey[0].key() == event->key()) {
+                button->animateClick();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TfrmMain::cmdChooseClick() {}

@@ -36,6 +36,11 @@ public slots:
     void cmdChooseClick();
     void cmdExitClick();
 
+protected:
+    // The letters of the buttons' access keys work without Alt while a bar or
+    // a button has the focus; edit boxes take them as text.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     template <typename Handler>
     void runHandler(Handler handler);

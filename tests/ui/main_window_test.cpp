@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "ui/classic_look.h"
+#include "ui/qt_controls.h"
+#include "ui/tfrm_main.h"
+#include "ui/ui_main_window.h"
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { applyClassicLook(*qApp); }
+
+    void SetUp() override {
+        window.setErrorReport([this](const std::exception& e) { reports.push_back(e.what()); });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    const Ui::TfrmMain& ui() const { return window.ui(); }
+    QWidget* widget(const char* name) const { return window.findChild<QWidget*>(name); }
+
+    // The colour in the middle of a control, as drawn on screen.
+    static QColor shownColour(QWidget* control) {
+        const QImage image = control->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    }
+
+    // Replaces the whole text of a box by typing, as a user would.
+    static void retype(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+
+    // Pastes over the whole text, as a user would with Ctrl+A, Ctrl+V.
+    static void paste(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    TfrmMain window;
+    std::vector<std::string> reports;
+};
+
+struct Placement {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+};
+
+TEST_F(MainWindowTest, EveryControlStandsAtItsPlace) {
+    const Placement table[] = {
+        {"grpRGBPicker", "frmMain", {8, 8, 425, 137}},
+        {"imgRed", "grpRGBPicker", {24, 32, 305, 9}},
+        {"imgGreen", "grpRGBPicker", {24, 64, 305, 9}},
+        {"imgBlue", "grpRGBPicker", {24, 96, 305, 9}},
+        {"sbRed", "grpRGBPicker", {8, 16, 337, 16}},
+        {"sbGreen", "grpRGBPicker", {8, 48, 337, 16}},
+        {"sbBlue", "grpRGBPicker", {8, 80, 337, 16}},
+        {"txtRed", "grpRGBPicker", {376, 16, 41, 21}},
+        {"txtGreen", "grpRGBPicker", {376, 48, 41, 21}},
+        {"txtBlue", "grpRGBPicker", {376, 80, 41, 21}},
+        {"txtRedCol", "grpRGBPicker", {352, 16, 17, 21}},
+        {"txtGreenCol", "grpRGBPicker", {352, 48, 17, 21}},
+        {"txtBlueCol", "grpRGBPicker", {352, 80, 17, 21}},
+        {"txtRGBCol", "grpRGBPicker", {8, 112, 409, 21}},
+        {"grpWinPal", "frmMain", {8, 152, 185, 49}},
+        {"cmdChoose", "grpWinPal", {8, 16, 97, 25}},
+        {"txtWinPalCol", "grpWinPal", {112, 16, 65, 21}},
+        {"cmdExit", "frmMain", {336, 176, 97, 25}},
+        {"grpHexValue", "frmMain", {200, 152, 129, 49}},
+        {"lblHexValue", "grpHexValue", {8, 16, 113, 17}},
+    };
+    EXPECT_EQ(window.size(), QSize(438, 207));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.pos(), QPoint(192, 130));
+    EXPECT_EQ(window.windowTitle(), "Tessaline Color Picker");
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (const Placement& p : table) {
+        QWidget* control = widget(p.name);
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->parentWidget()->objectName(), p.parent) << p.name;
+        EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+    }
+}
+
+TEST_F(MainWindowTest, OpensInTheStoredStateWithTheFocusOnTheRedBar) {
+    for (QScrollBar* bar : {ui().sbRed, ui().sbGreen, ui().sbBlue}) {
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), 255);
+        EXPECT_EQ(bar->singleStep(), 1);
+        EXPECT_EQ(bar->pageStep(), 1);
+    }
+    for (QLineEdit* box : {ui().txtRed, ui().txtGreen, ui().txtBlue})
+        EXPECT_EQ(box->QLineEdit::text(), "0");
+    for (QWidget* swatch : {ui().txtRedCol, ui().txtGreenCol, ui().txtBlueCol, ui().txtRGBCol})
+        EXPECT_EQ(shownColour(swatch), QColor(Qt::black)) << swatch->objectName().toStdString();
+    EXPECT_EQ(shownColour(ui().txtWinPalCol), window.palette().color(QPalette::Base));
+    EXPECT_EQ(ui().lblHexValue->text(), "#000000");
+    EXPECT_EQ(ui().cmdChoose->text(), "&Choose");
+    EXPECT_EQ(ui().cmdExit->text(), "E&xit");
+    EXPECT_EQ(QApplication::focusWidget(), ui().sbRed);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, TabCyclesThroughTheThirteenStopsBothWays) {
+    const std::vector<QString> order = {"sbRed",      "sbGreen",   "sbBlue",    "txtRed",
+                                        "txtGreen",   "txtBlue",   "txtRedCol", "txtGreenCol",
+                                        "txtBlueCol", "txtRGBCol", "cmdChoose", "txtWinPalCol",
+                                        "cmdExit"};
+    for (size_t i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i % order.size()]);
+    }
+    for (size_t i = order.size(); i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i - 1]);
+    }
+}
+
+TEST_F(MainWindowTest, BarKeysStepByOneAndJumpToTheEnds) {
+    struct Step {
+        Qt::Key key;
+        int expected;
+    };
+    const Step steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 2},  {Qt::Key_PageDown, 3},
+                          {Qt::Key_Left, 2},  {Qt::Key_Up, 1},    {Qt::Key_PageUp, 0},
+                          {Qt::Key_Left, 0},  {Qt::Key_End, 255}, {Qt::Key_Right, 255},
+                          {Qt::Key_Home, 0}};
+    QScrollBar* bar = ui().sbGreen;
+    bar->setFocus();
+    for (const Step& step : steps) {
+        QTest::keyClick(bar, step.key);
+        EXPECT_EQ(bar->value(), step.expected) << QKeySequence(step.key).toString().toStdString();
+        EXPECT_EQ(ui().txtGreen->QLineEdit::text(), QString::number(step.expected));
+    }
+}
+
+TEST_F(MainWindowTest, MovingABarRepaintsItsSwatchTheCombinedColourAndTheHexText) {
+    ui().sbRed->setValue(128);
+    ui().sbBlue->setValue(15);
+    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "128");
+    EXPECT_EQ(shownColour(ui().txtRedCol), QColor(128, 0, 0));
+    EXPECT_EQ(shownColour(ui().txtBlueCol), QColor(0, 0, 15));
+    EXPECT_EQ(shownColour(ui().txtRGBCol), QColor(128, 0, 15));
+    EXPECT_EQ(ui().lblHexValue->text(), "#80000F");
+}
+
+TEST_F(MainWindowTest, ATrackClickMovesTheBarByOne) {
+    QScrollBar* bar = ui().sbBlue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(200, bar->height() / 2));
+    EXPECT_EQ(bar->value(), 1);
+}
+
+TEST_F(MainWindowTest, TypedValuesMoveTheBarAndClamp) {
+    retype(ui().txtRed, "30");
+    EXPECT_EQ(ui().sbRed->value(), 30);
+    QTest::keyClicks(ui().txtRed, "0");  // "300"
+    EXPECT_EQ(ui().sbRed->value(), 255);
+    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "255");
+    EXPECT_TRUE(ui().lblHexValue->text().startsWith("#FF"));
+    EXPECT_EQ(shownColour(ui().txtRedCol), QColor(255, 0, 0));
+    QTest::keyClicks(ui().txtRed, "5");  // "2555": the bar is already there
+    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "2555");
+    paste(ui().txtGreen, "$FF");
+    EXPECT_EQ(ui().sbGreen->value(), 255);
+    EXPECT_EQ(ui().txtGreen->QLineEdit::text(), "255");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainWindowTest, TypingAMinusReportsItThenTheNumberClampsToZero) {
+    ui().sbBlue->setValue(100);
+    retype(ui().txtBlue, "-");
+    EXPECT_EQ(reports, std::vector<std::string>{"'-' is not a valid integer value"});
+    EXPECT_EQ(ui().sbBlue->value(), 100);
+    QTest::keyClicks(ui().txtBlue, "5");
+    EXPECT_EQ(ui().sbBlue->value(), 0);
+    EXPECT_EQ(ui().txtBlue->QLineEdit::text(), "0");
+    retype(ui().txtBlue, "-5");  // the bar is at 0 already: the text stays
+    EXPECT_EQ(ui().txtBlue->QLineEdit::text(), "-5");
+    ui().sbRed->setValue(1);
+    EXPECT_EQ(ui().lblHexValue->text(), "#0100FFFFFFFB");
+    EXPECT_EQ(shownColour(ui().txtRGBCol), QColor(1, 0, 251));
+}
+
+TEST_F(MainWindowTest, AnInvalidTextIsReportedAndKept) {
+    ui().sbBlue->setValue(100);
+    paste(ui().txtBlue, "12a");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), "'12a' is not a valid integer value");
+    EXPECT_EQ(ui().txtBlue->QLineEdit::text(), "12a");
+    EXPECT_EQ(ui().sbBlue->value(), 100);
+    EXPECT_EQ(QApplication::focusWidget(), ui().txtBlue);
+
+    reports.clear();
+    retype(ui().txtGreen, "");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "'' is not a valid integer value");
+    reports.clear();
+    ui().sbRed->setValue(7);  // the other channel reads the empty box
+    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "7");
+    EXPECT_EQ(reports, std::vector<std::string>{"'12a' is not a valid integer value"});
+}
+
+TEST_F(MainWindowTest, PastingTheSameTextOverItselfRaisesNothing) {
+    ui().sbRed->setValue(255);
+    paste(ui().txtRed, "300");
+    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "300");
+    QSignalSpy changes(ui().txtRed, &ChannelEdit::change);
+    QSignalSpy qtChanges(ui().txtRed, &QLineEdit::textChanged);
+    paste(ui().txtRed, "300");
+    EXPECT_EQ(qtChanges.count(), 1);  // Qt itself reports the paste...
+    EXPECT_EQ(changes.count(), 0);    // ...the box does not: nothing changed
+    ui().sbGreen->setValue(16);
+    EXPECT_EQ(ui().lblHexValue->text(), "#12C1000");
+    EXPECT_EQ(shownColour(ui().txtRGBCol), QColor(44, 16, 0));
+}
+
+TEST_F(MainWindowTest, ReadOnlyBoxesIgnoreTyping) {
+    for (QLineEdit* swatch :
+         {static_cast<QLineEdit*>(ui().txtRedCol), static_cast<QLineEdit*>(ui().txtWinPalCol)}) {
+        swatch->setFocus();
+        QTest::keyClicks(swatch, "12x");
+        EXPECT_TRUE(swatch->QLineEdit::text().isEmpty());
+        EXPECT_TRUE(window.isVisible());  // "x" is no access key in a box
+    }
+}
+
+TEST_F(MainWindowTest, AccessLettersClickTheButtons) {
+    QSignalSpy exits(ui().cmdExit, &QPushButton::clicked);
+    QSignalSpy chooses(ui().cmdChoose, &QPushButton::clicked);
+
+    ui().txtRed->setFocus();
+    QTest::keyClicks(ui().txtRed, "x");
+    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "0x");
+    EXPECT_EQ(exits.count(), 0);
+
+    ui().sbRed->setFocus();
+    QTest::keyClick(ui().sbRed, Qt::Key_C);
+    EXPECT_TRUE(chooses.wait(1000));
+    QTest::keyClick(ui().sbRed, Qt::Key_X, Qt::ShiftModifier);
+    EXPECT_TRUE(exits.wait(1000));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, AltXClosesFromAnEditBox) {
+    QSignalSpy exits(ui().cmdExit, &QPushButton::clicked);
+    ui().txtGreen->setFocus();
+    QTest::keyClick(ui().txtGreen, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(exits.wait(1000));
+    EXPECT_EQ(ui().txtGreen->QLineEdit::text(), "0");
+}
+
+TEST_F(MainWindowTest, FocusedButtonsClickOnEnterAndSpaceAndArrowAmongSiblings) {
+    QSignalSpy chooses(ui().cmdChoose, &QPushButton::clicked);
+    ui().cmdChoose->setFocus();
+    QTest::keyClick(ui().cmdChoose, Qt::Key_Return);
+    QTest::keyClick(ui().cmdChoose, Qt::Key_Space);
+    EXPECT_EQ(chooses.count(), 2);
+
+    QTest::keyClick(ui().cmdChoose, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), ui().txtWinPalCol);
+    ui().cmdChoose->setFocus();
+    QTest::keyClick(ui().cmdChoose, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), ui().txtWinPalCol);
+
+    ui().cmdExit->setFocus();  // no sibling of the Exit button takes the focus
+    QTest::keyClick(ui().cmdExit, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), ui().cmdExit);
+    QTest::keyClick(ui().cmdExit, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, ControlsHaveSpokenNames) {
+    EXPECT_EQ(ui().sbRed->accessibleName(), "Red");
+    EXPECT_EQ(ui().txtGreen->accessibleName(), "Green value");
+    EXPECT_EQ(ui().txtBlueCol->accessibleName(), "Blue colour");
+    EXPECT_EQ(ui().txtRGBCol->accessibleName(), "Combined colour");
+    EXPECT_EQ(ui().txtWinPalCol->accessibleName(), "Chosen colour");
+    EXPECT_EQ(ui().lblHexValue->accessibleName(), "Hex value");
+    ui().sbRed->setValue(255);
+    EXPECT_EQ(ui().txtRGBCol->accessibleDescription(), "#FF0000");
+}
+
+}  // namespace
