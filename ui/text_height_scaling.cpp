@@ -42,6 +42,6 @@ int mulDiv(int value, int numerator, int denominator) {
 void scaleToTextHeight(QWidget& window, int measured) {
     if (measured == kDesignedTextHeight || measured <= 0) return;
     scaleChildren(window, measured);
-    window.resize(mulDiv(window.width(), measured, kDesignedTextHeight),
-                  mulDiv(window.height(), measured, kDesignedTextHeight));
+    window.setFixedSize(mulDiv(window.width(), measured, kDesignedTextHeight),
+                        mulDiv(window.height(), measured, kDesignedTextHeight));
 }

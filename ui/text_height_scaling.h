@@ -14,7 +14,7 @@ int measuredTextHeight(const QFont& font);
 // from zero.
 int mulDiv(int value, int numerator, int denominator);
 
-// Scales the window's client size and every child's geometry by
+// Scales the window's fixed client size and every child's geometry by
 // measured / kDesignedTextHeight; does nothing when they are equal. Edit
 // boxes take the height their font gives them.
 void scaleToTextHeight(QWidget& window, int measured);

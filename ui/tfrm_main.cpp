@@ -23,8 +23,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     // setupUi sets every text before it makes the connections, so no handler
     // runs while the window is built.
     m_ui->setupUi(this);
-    scaleToTextHeight(*this, measuredTextHeight(font()));
     setFixedSize(size());
+    scaleToTextHeight(*this, measuredTextHeight(font()));
     move(kStoredPlace);
 
     auto& w = *m_ui;
