@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/qt_print.h"
 #include "ui/classic_look.h"
 #include "ui/qt_controls.h"
 #include "ui/tfrm_main.h"
