@@ -1,0 +1,285 @@
+// Starts a program and measures, from the moment it is started, how long its
+// window takes to become viewable on the X display, then how much memory it
+// holds and how much CPU it uses while it sits idle.
+//
+//   map_wait [--timeout S] [--settle S] [--idle S] TITLE -- PROGRAM [ARG...]
+//
+// Prints one line: start_ms=… vmhwm_kb=… vmrss_kb=… idle_ticks=… idle_switches=…
+// The program is ended before map_wait returns, and dies with it if map_wait
+// is killed.
+//
+// The window is found through the X server's own notifications rather than by
+// polling (tools that poll do so every half second), and structure events are
+// selected before the program starts, so no map can be missed.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+double nowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+[[noreturn]] void usage() {
+    std::fprintf(stderr,
+                 "usage: map_wait [--timeout S] [--settle S] [--idle S] TITLE -- PROGRAM "
+                 "[ARG...]\n");
+    std::exit(64);
+}
+
+// Windows vanish while we look at them (Qt's short-lived helper windows, the
+// window manager's frames); the default handler would end us for that.
+int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+struct Options {
+    double timeoutS = 30;
+    double settleS = 1;
+    double idleS = 5;
+    std::string title;
+    std::vector<char*> command;
+};
+
+Options parse(int argc, char* argv[]) {
+    Options o;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto number = [&]() {
+            if (i + 1 >= argc) usage();
+            return std::atof(argv[++i]);
+        };
+        if (arg == "--timeout") {
+            o.timeoutS = number();
+        } else if (arg == "--settle") {
+            o.settleS = number();
+        } else if (arg == "--idle") {
+            o.idleS = number();
+        } else if (arg == "--") {
+            ++i;
+            break;
+        } else if (o.title.empty()) {
+            o.title = arg;
+        } else {
+            usage();
+        }
+    }
+    if (o.title.empty() || i >= argc) usage();
+    for (; i < argc; ++i) o.command.push_back(argv[i]);
+    o.command.push_back(nullptr);
+    return o;
+}
+
+class TitleReader {
+public:
+    explicit TitleReader(Display* dpy)
+        : m_dpy(dpy),
+          m_netWmName(XInternAtom(dpy, "_NET_WM_NAME", False)),
+          m_utf8(XInternAtom(dpy, "UTF8_STRING", False)) {}
+
+    std::optional<std::string> title(Window w) const {
+        if (auto name = property(w, m_netWmName, m_utf8)) return name;
+        return property(w, XA_WM_NAME, AnyPropertyType);
+    }
+
+private:
+    std::optional<std::string> property(Window w, Atom name, Atom type) const {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_dpy, w, name, 0, 1024, False, type, &actualType, &format, &count,
+                               &remaining, &data) != Success ||
+            !data)
+            return std::nullopt;
+        std::optional<std::string> text;
+        if (format == 8) text.emplace(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+        return text;
+    }
+
+    Display* m_dpy;
+    Atom m_netWmName;
+    Atom m_utf8;
+};
+
+struct CpuSample {
+    long ticks = 0;     // utime + stime, in clock ticks
+    long switches = 0;  // voluntary + involuntary context switches: the wake-ups
+};
+
+std::optional<std::string> slurp(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+long statusField(const std::string& status, const std::string& key) {
+    const auto at = status.find("\n" + key + ":");
+    if (at == std::string::npos) return -1;
+    return std::strtol(status.c_str() + at + key.size() + 2, nullptr, 10);
+}
+
+std::optional<CpuSample> cpuSample(pid_t pid) {
+    const std::string dir = "/proc/" + std::to_string(pid);
+    const auto stat = slurp(dir + "/stat");
+    const auto status = slurp(dir + "/status");
+    if (!stat || !status) return std::nullopt;
+    // The command name may hold spaces and parentheses; the fields follow the
+    // last ')'. utime and stime are the 14th and 15th fields of the line.
+    const auto close = stat->rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat->substr(close + 2));
+    std::string field;
+    CpuSample s;
+    for (int n = 3; n <= 15 && fields >> field; ++n) {
+        if (n == 14 || n == 15) s.ticks += std::stol(field);
+    }
+    s.switches = statusField(*status, "voluntary_ctxt_switches") +
+                 statusField(*status, "nonvoluntary_ctxt_switches");
+    return s;
+}
+
+bool alive(pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) == 0;
+}
+
+void end(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) != 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+void sleepS(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const Options options = parse(argc, argv);
+
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::fprintf(stderr, "map_wait: cannot open display\n");
+        return 69;
+    }
+    XSetErrorHandler(ignoreXError);
+    const Window root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureNotifyMask);
+    XSync(dpy, False);
+    fcntl(ConnectionNumber(dpy), F_SETFD, FD_CLOEXEC);
+    const TitleReader titles(dpy);
+
+    const pid_t parent = getpid();
+    const double started = nowMs();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("map_wait: fork");
+        return 71;
+    }
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(1);
+        dup2(STDERR_FILENO, STDOUT_FILENO);  // our stdout carries the figures only
+        execvp(options.command[0], options.command.data());
+        std::fprintf(stderr, "map_wait: cannot run %s: %s\n", options.command[0],
+                     std::strerror(errno));
+        _exit(127);
+    }
+
+    // Top-level windows are created as children of the root; each one is
+    // watched from then on, so its map is seen even after the window manager
+    // has moved it into a frame. Whether it is viewable (it and every frame
+    // around it mapped) is asked after every batch of events.
+    std::vector<Window> candidates;
+    double viewableAt = -1;
+    const double deadline = started + options.timeoutS * 1e3;
+    while (viewableAt < 0) {
+        while (XPending(dpy)) {
+            XEvent event;
+            XNextEvent(dpy, &event);
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+                const Window w = event.xcreatewindow.window;
+                XSelectInput(dpy, w, StructureNotifyMask | PropertyChangeMask);
+                candidates.push_back(w);
+            }
+        }
+        for (Window w : candidates) {
+            const auto title = titles.title(w);
+            if (!title || *title != options.title) continue;
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(dpy, w, &attributes) && attributes.map_state == IsViewable) {
+                viewableAt = nowMs();
+                break;
+            }
+        }
+        if (viewableAt >= 0) break;
+        if (!alive(pid)) {
+            std::fprintf(stderr, "map_wait: the program ended before its window was shown\n");
+            return 1;
+        }
+        const double left = deadline - nowMs();
+        if (left <= 0) {
+            std::fprintf(stderr, "map_wait: no viewable window titled \"%s\" within %g s\n",
+                         options.title.c_str(), options.timeoutS);
+            end(pid);
+            return 2;
+        }
+        pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(std::min(left, 50.0)) + 1);
+    }
+    XSelectInput(dpy, root, NoEventMask);
+    for (Window w : candidates) XSelectInput(dpy, w, NoEventMask);
+    XSync(dpy, True);
+
+    sleepS(options.settleS);
+    const auto before = cpuSample(pid);
+    sleepS(options.idleS);
+    const auto after = cpuSample(pid);
+    const auto status = slurp("/proc/" + std::to_string(pid) + "/status");
+    if (!before || !after || !status || !alive(pid)) {
+        std::fprintf(stderr, "map_wait: the program ended while it was being measured\n");
+        end(pid);
+        return 1;
+    }
+    std::printf("start_ms=%.3f vmhwm_kb=%ld vmrss_kb=%ld idle_ticks=%ld idle_switches=%ld\n",
+                viewableAt - started, statusField(*status, "VmHWM"), statusField(*status, "VmRSS"),
+                after->ticks - before->ticks, after->switches - before->switches);
+    std::fflush(stdout);
+    end(pid);
+    XCloseDisplay(dpy);
+    return 0;
+}
