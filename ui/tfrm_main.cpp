@@ -25,7 +25,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_ui->setupUi(this);
     setFixedSize(size());
     scaleToTextHeight(*this, measuredTextHeight(font()));
-    move(kStoredPlace);
+    // Qt scales the whole window by the screen's pixel ratio; its place on
+    // the screen is in the screen's own pixels and does not scale.
+    move((QPointF(kStoredPlace) / devicePixelRatioF()).toPoint());
 
     auto& w = *m_ui;
     m_sync = std::make_unique<tessaline::ChannelSync>(tessaline::PickerControls{
