@@ -56,7 +56,7 @@ inline std::vector<Segment> headerSegments(const QByteArray& jfif) {
     return segments;
 }
 
-inline const Segment& segment(const std::vector<Segment>& segments, std::uint8_t marker) {
+inline Segment segment(const std::vector<Segment>& segments, std::uint8_t marker) {
     for (const Segment& s : segments) {
         if (s.marker == marker) return s;
     }
@@ -65,7 +65,7 @@ inline const Segment& segment(const std::vector<Segment>& segments, std::uint8_t
 
 // Where the entropy-coded data begins: right after the first SOS segment.
 inline qsizetype entropyStart(const QByteArray& jfif) {
-    const Segment& sos = segment(headerSegments(jfif), 0xDA);
+    const Segment sos = segment(headerSegments(jfif), 0xDA);
     return sos.offset + 4 + sos.payload.size();
 }
 
