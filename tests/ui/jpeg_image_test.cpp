@@ -2,7 +2,9 @@
 // strips with real libjpeg, the palette path, and damaged or hostile records.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QSet>
 #include <array>
 #include <cmath>
@@ -52,6 +54,14 @@ TEST_F(PictureKindsTest, RegisteringAgainAddsNothing) {
     tessaline::registerPictureKinds(24);
     tessaline::registerPictureKinds(24);
     EXPECT_EQ(tessaline::PictureKinds::count(), before);
+}
+
+TEST_F(PictureKindsTest, StartUpTakesTheDepthOfTheScreen) {
+    const int depth = QGuiApplication::primaryScreen()->depth();
+    tessaline::registerPictureKinds(depth == 8 ? 24 : 8);
+    tessaline::registerPictureKinds();
+    EXPECT_EQ(TJPEGImage::displayDepth(), depth);
+    tessaline::registerPictureKinds(24);
 }
 
 TEST_F(PictureKindsTest, LookupIsByExactName) {
