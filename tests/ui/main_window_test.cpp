@@ -10,6 +10,8 @@
 
 #include "tests/support/qt_print.h"
 #include "ui/classic_look.h"
+#include "ui/jpeg_image.h"
+#include "ui/picture_kinds.h"
 #include "ui/qt_controls.h"
 #include "ui/tfrm_main.h"
 #include "ui/ui_main_window.h"
@@ -18,7 +20,10 @@ namespace {
 
 class MainWindowTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { applyClassicLook(*qApp); }
+    static void SetUpTestSuite() {
+        applyClassicLook(*qApp);
+        tessaline::registerPictureKinds();
+    }
 
     void SetUp() override {
         window.setErrorReport([this](const std::exception& e) { reports.push_back(e.what()); });
@@ -287,6 +292,55 @@ TEST_F(MainWindowTest, FocusedButtonsClickOnEnterAndSpaceAndArrowAmongSiblings) 
     EXPECT_EQ(QApplication::focusWidget(), ui().cmdExit);
     QTest::keyClick(ui().cmdExit, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, StripsShadeTheirChannelUnderEachBarAndLeaveTheFaceColourAround) {
+    const QColor face = ui().grpRGBPicker->palette().color(QPalette::Window);
+    struct Strip {
+        QWidget* box;
+        int (QColor::*channel)() const;
+    };
+    const Strip strips[] = {{ui().imgRed, &QColor::red},
+                            {ui().imgGreen, &QColor::green},
+                            {ui().imgBlue, &QColor::blue}};
+    const QImage group = ui().grpRGBPicker->grab().toImage();
+    for (const Strip& strip : strips) {
+        const QRect box = strip.box->geometry();
+        const QColor left = group.pixelColor(box.left(), box.top());
+        const QColor right = group.pixelColor(box.left() + 303, box.top() + 8);
+        EXPECT_LE((left.*strip.channel)(), 6) << strip.box->objectName().toStdString();
+        EXPECT_GE((right.*strip.channel)(), 245) << strip.box->objectName().toStdString();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            EXPECT_EQ(group.pixelColor(box.right(), y), face) << "last column, row " << y;
+        for (int x = box.left(); x <= box.right(); ++x)
+            ASSERT_EQ(group.pixelColor(x, box.bottom() + 1), face) << "row below, column " << x;
+    }
+}
+
+TEST_F(MainWindowTest, StripsStayAsTheyAreAndAreDecodedOnceWhateverHappens) {
+    QApplication::processEvents();
+    const long long decodes = tessaline::TJPEGImage::decodeCount();
+    const QImage before = ui().grpRGBPicker->grab().toImage();
+    EXPECT_EQ(decodes, 3);  // one per strip, each run of a test being its own process
+    EXPECT_EQ(tessaline::TJPEGImage::decodeCount(), 3);
+    const auto strip = [](const QImage& group, QWidget* box) {
+        return group.copy(box->geometry());
+    };
+    ui().sbRed->setValue(200);
+    paste(ui().txtGreen, "77");
+    ui().sbBlue->setFocus();
+    QTest::keyClick(ui().sbBlue, Qt::Key_End);
+    for (int i = 0; i < 5; ++i) {
+        window.hide();
+        window.show();
+        window.repaint();
+        QApplication::processEvents();
+    }
+    const QImage after = ui().grpRGBPicker->grab().toImage();
+    for (QWidget* box : {static_cast<QWidget*>(ui().imgRed), static_cast<QWidget*>(ui().imgGreen),
+                         static_cast<QWidget*>(ui().imgBlue)})
+        EXPECT_EQ(strip(after, box), strip(before, box)) << box->objectName().toStdString();
+    EXPECT_EQ(tessaline::TJPEGImage::decodeCount(), decodes);
 }
 
 TEST_F(MainWindowTest, ControlsHaveSpokenNames) {

@@ -16,6 +16,7 @@
 #include "picker/errors.h"
 #include "tests/support/qt_print.h"
 #include "ui/classic_look.h"
+#include "ui/picture_kinds.h"
 #include "ui/qt_controls.h"
 #include "ui/tfrm_main.h"
 #include "ui/ui_main_window.h"
@@ -171,6 +172,7 @@ private:
 
 TEST(Soak, AHundredThousandRandomActionsKeepEveryPromiseInFlatMemory) {
     applyClassicLook(*qApp);
+    tessaline::registerPictureKinds();
     Soak soak(20261215);
     ASSERT_TRUE(soak.waitUntilActive());
     constexpr int kActions = 100000, kWindow = 10000;

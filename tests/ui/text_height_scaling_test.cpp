@@ -6,10 +6,16 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "ui/picture_kinds.h"
 #include "ui/tfrm_main.h"
 #include "ui/ui_main_window.h"
 
 namespace {
+
+class TextHeightScaling : public testing::Test {
+protected:
+    static void SetUpTestSuite() { tessaline::registerPictureKinds(); }
+};
 
 TEST(MulDiv, RoundsToTheNearestHalvesAwayFromZero) {
     struct Case {
@@ -25,13 +31,13 @@ TEST(MulDiv, RoundsToTheNearestHalvesAwayFromZero) {
             << c.value << "*" << c.numerator << "/" << c.denominator;
 }
 
-TEST(TextHeightScaling, TheDesignedFontNeedsNoScaling) {
+TEST_F(TextHeightScaling, TheDesignedFontNeedsNoScaling) {
     TfrmMain window;
     EXPECT_EQ(measuredTextHeight(window.font()), kDesignedTextHeight);
     EXPECT_EQ(window.size(), QSize(438, 207));
 }
 
-TEST(TextHeightScaling, ATallerFontScalesEveryControlByOneRatio) {
+TEST_F(TextHeightScaling, ATallerFontScalesEveryControlByOneRatio) {
     TfrmMain window;
     const auto& ui = window.ui();
     scaleToTextHeight(window, 26);  // twice the designed height
@@ -45,7 +51,7 @@ TEST(TextHeightScaling, ATallerFontScalesEveryControlByOneRatio) {
     EXPECT_EQ(ui.imgRed->geometry().top(), ui.sbRed->geometry().bottom() + 1);
 }
 
-TEST(TextHeightScaling, OddRatiosKeepEdgesTogether) {
+TEST_F(TextHeightScaling, OddRatiosKeepEdgesTogether) {
     TfrmMain window;
     const auto& ui = window.ui();
     scaleToTextHeight(window, 17);

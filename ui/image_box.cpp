@@ -1,0 +1,43 @@
+#include "ui/image_box.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include "ui/graphic_errors.h"
+#include "ui/picture_kinds.h"
+
+namespace tessaline {
+
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Left clear on purpose: an opaque box would hide the parent's face in the
+    // column that the picture does not cover.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAutoFillBackground(false);
+}
+
+ImageBox::~ImageBox() = default;
+
+void ImageBox::setPictureData(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EInvalidGraphic("cannot read the picture record " + resource.toStdString());
+    }
+    loadPictureRecord(file.readAll());
+    m_pictureData = resource;
+}
+
+void ImageBox::loadPictureRecord(QByteArrayView record) {
+    m_picture = readPictureRecord(record);
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*) {
+    if (!m_picture) return;
+    // The painter is clipped to the box, so picture rows and columns beyond it stay hidden.
+    QPainter painter(this);
+    m_picture->draw(painter, QPoint(0, 0));
+}
+
+}  // namespace tessaline
