@@ -4,11 +4,14 @@
 #include <QApplication>
 
 #include "ui/classic_look.h"
+#include "ui/picture_kinds.h"
 #include "ui/tfrm_main.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     applyClassicLook(app);
+    // The window description's gradient strips are read while it is built.
+    tessaline::registerPictureKinds();
     TfrmMain frmMain;
     frmMain.show();
     return app.exec();
