@@ -2,6 +2,7 @@
 
 #include <QFlags>
 #include <QObject>
+#include <utility>
 
 #include "picker/custom_colours.h"
 #include "picker/palette_chooser.h"
