@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -50,9 +51,6 @@ QMessageBox* makeBox(const QString& caption, const QString& message, QWidget* ow
 // box is open. Neither releaseMouse() nor setSliderDown(false) ends that; the
 // release the control is waiting for does.
 void endMouseHold(QWidget* pressed) {
-    for (int popups = 0; popups < 8 && QApplication::activePopupWidget() != nullptr; ++popups)
-        QApplication::activePopupWidget()->close();
-
     QList<QPointer<QWidget>> held;
     for (QWidget* widget : {QWidget::mouseGrabber(), pressed})
         if (widget != nullptr && !held.contains(widget)) held.append(widget);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -344,6 +345,31 @@ TEST(ErrorReport, EndsAMouseGrab) {
     });
     EXPECT_EQ(closer.seen().size(), 1u);
     EXPECT_EQ(grabberAfter, nullptr);
+}
+
+// Qt closes an open menu when the box opens; the box must still work.
+TEST(ErrorReport, WorksWhileAMenuIsOpen) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("Paste"));
+    bool popupAfter = true;
+    Thrower thrower([] { throw std::runtime_error("Under a popup"); });
+    BoxCloser closer;
+    const int exitCode = runPicker({
+        [&](TfrmMain& window) {
+            menu.popup(window.mapToGlobal(QPoint(20, 20)));
+            QTest::qWait(20);
+            thrower.post();
+        },
+        [](TfrmMain&) {},
+        [&](TfrmMain& window) {
+            popupAfter = menu.isVisible();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        },
+    });
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen().front().text, "Under a popup.");
+    EXPECT_FALSE(popupAfter);
 }
 
 QRect partOf(QScrollBar& bar, QStyle::SubControl part) {
