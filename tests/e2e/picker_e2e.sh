@@ -61,7 +61,13 @@ helpers+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 wait_for 10 wm_ready || fail "openbox did not start"
 
-timeout -k 2 $lifetime "$run_picker" "$build" >"$work/picker.log" 2>&1 &
+# Qt's own arguments are Qt's: -qwindowgeometry places the first window.
+if [[ $scenario == qwindowgeometry ]]; then
+  start=("$build/app/tessaline-color-picker" -qwindowgeometry +400+300)
+else
+  start=("$run_picker" "$build")
+fi
+timeout -k 2 $lifetime "${start[@]}" >"$work/picker.log" 2>&1 &
 picker=$!
 
 title='^Tessaline Color Picker$'
@@ -75,6 +81,15 @@ timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not
 txt_red=(404 34)
 cmd_exit=(384 188)
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# The outer top-left corner of the window, frame included.
+frame_place() {
+  local x y left top
+  eval "$(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
+  read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - left)),$((y - top))"
+}
 
 running() {
   local state
@@ -105,6 +120,7 @@ close_error_box() {
 
 case $scenario in
   alt-f4)
+    [[ $(frame_place) == 192,130 ]] || fail "the window opened at $(frame_place), not 192,130"
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4"
     ;;
@@ -146,6 +162,11 @@ case $scenario in
     close_error_box
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 after minimising and restoring"
+    ;;
+  qwindowgeometry)
+    [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 with -qwindowgeometry"
     ;;
   *)
     fail "no scenario $scenario"
