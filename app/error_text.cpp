@@ -21,22 +21,6 @@ namespace tessaline {
 
 namespace {
 
-bool isContinuationByte(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The byte that stands for the last character: the lead byte of a trailing
-// UTF-8 sequence, or the last byte itself when there is no lead byte to find.
-unsigned char lastCharacterByte(std::string_view text) {
-    std::size_t at = text.size() - 1;
-    for (std::size_t back = 0; back < 3 && at > 0; ++back) {
-        if (!isContinuationByte(static_cast<unsigned char>(text[at]))) break;
-        --at;
-    }
-    const auto byte = static_cast<unsigned char>(text[at]);
-    return isContinuationByte(byte) ? static_cast<unsigned char>(text.back()) : byte;
-}
-
 std::string demangled(const char* name) {
 #ifdef TESSALINE_HAVE_CXXABI
     int status = 0;
@@ -57,9 +41,14 @@ void anchor() {}
 
 }  // namespace
 
+// The rule names the lead byte of a trailing multibyte character. In UTF-8
+// every byte of a character beyond ASCII, lead and continuation bytes alike,
+// is 0x80 or above, so the last byte answers the same: such a character is
+// always "above" the full stop, and only a trailing ASCII byte can end a text
+// without one. Comparing signed chars would get exactly those texts wrong.
 std::string withFullStop(std::string_view message) {
     std::string shown(message);
-    if (!message.empty() && lastCharacterByte(message) > '.') shown += '.';
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') shown += '.';
     return shown;
 }
 

@@ -10,7 +10,8 @@ namespace tessaline {
 // The message of an error box: the text with a "." appended when it is not
 // empty and its last character's code, compared as an unsigned byte, is above
 // that of ".". Texts ending in ".", a space, "!", ",", ")" or "-" stay as
-// they are. A trailing UTF-8 character counts by its lead byte.
+// they are. A trailing UTF-8 character counts by its lead byte, which for
+// any character beyond ASCII means it gets the full stop.
 std::string withFullStop(std::string_view message);
 
 // The message of a failed start: a "." unless the text is empty or already

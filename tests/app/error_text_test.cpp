@@ -134,7 +134,7 @@ std::uintptr_t mappingBase(const void* address, std::string* file) {
     }
     for (const auto& [start, path] : starts)
         if (path == holder && (base == 0 || start < base)) base = start;
-    *file = std::filesystem::path(holder).filename().string();
+    *file = holder;
     return base;
 }
 
@@ -145,7 +145,11 @@ TEST(CodeLocation, IsTheModuleFileAndTheOffsetFromItsBase) {
         std::string file;
         const std::uintptr_t base = mappingBase(address, &file);
         const tessaline::CodeLocation where = tessaline::locateCode(address);
-        EXPECT_EQ(where.module, file);
+        // The name the module was loaded by may be a link to the mapped file.
+        const std::filesystem::path named =
+            std::filesystem::path(file).parent_path() / where.module;
+        EXPECT_TRUE(std::filesystem::exists(named) && std::filesystem::equivalent(named, file))
+            << where.module << " is not " << file;
         EXPECT_EQ(where.offset, reinterpret_cast<std::uintptr_t>(address) - base) << file;
     }
     EXPECT_EQ(tessaline::locateCode(own).module, ownFileName());
