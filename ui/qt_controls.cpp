@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "ui/qt_colour.h"
+
 ChannelScrollBar::ChannelScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus);  // a tab stop, like every bar of the window
 }
@@ -58,7 +60,7 @@ SwatchEdit::SwatchEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void SwatchEdit::setColor(tessaline::TColor color) {
-    setBackground(toQColor(color));
+    setBackground(tessaline::toQColor(color));
 }
 
 QColor SwatchEdit::background() const {
@@ -116,13 +118,4 @@ HexLabel::HexLabel(QWidget* parent) : QLabel(parent) {}
 void HexLabel::setCaption(const std::string& caption) {
     const QString text = QString::fromStdString(caption);
     if (text != this->text()) setText(text);
-}
-
-QColor toQColor(tessaline::TColor color) {
-    return QColor(int(color & 0xFFu), int(color >> 8 & 0xFFu), int(color >> 16 & 0xFFu));
-}
-
-tessaline::TColor fromQColor(const QColor& color) {
-    const QColor rgb = color.toRgb();
-    return tessaline::MakeColor(rgb.red(), rgb.green(), rgb.blue());
 }

@@ -81,7 +81,3 @@ public:
 
     void setCaption(const std::string& caption) override;
 };
-
-// Converts between 0x00BBGGRR and Qt's colour.
-QColor toQColor(tessaline::TColor color);
-tessaline::TColor fromQColor(const QColor& color);

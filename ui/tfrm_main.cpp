@@ -4,6 +4,8 @@
 #include <QAbstractSlider>
 #include <QKeyEvent>
 
+#include "picker/palette_chooser.h"
+#include "ui/colour_dialog.h"
 #include "ui/text_height_scaling.h"
 #include "ui/ui_main_window.h"
 
@@ -28,6 +30,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     // Qt scales the whole window by the screen's pixel ratio; its place on
     // the screen is in the screen's own pixels and does not scale.
     move((QPointF(kStoredPlace) / devicePixelRatioF()).toPoint());
+
+    dlgColor = new tessaline::ColorDialogComponent(this);
+    dlgColor->setObjectName(QStringLiteral("dlgColor"));
 
     auto& w = *m_ui;
     m_sync = std::make_unique<tessaline::ChannelSync>(tessaline::PickerControls{
@@ -93,7 +98,10 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TfrmMain::cmdChooseClick() {}
+void TfrmMain::cmdChooseClick() {
+    runHandler(
+        [this] { tessaline::cmdChooseClick(*dlgColor, *m_ui->txtWinPalCol, *m_ui->lblHexValue); });
+}
 
 void TfrmMain::cmdExitClick() {
     close();

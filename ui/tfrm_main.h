@@ -10,6 +10,9 @@
 namespace Ui {
 class TfrmMain;
 }
+namespace tessaline {
+class ColorDialogComponent;
+}
 
 // The picker's one window. Its controls and their wiring come from
 // main_window.ui; the slots hand each event to the picker's handlers.
@@ -25,6 +28,10 @@ public:
     void setErrorReport(ErrorReport report) { m_errorReport = std::move(report); }
 
     const Ui::TfrmMain& ui() const { return *m_ui; }
+
+    // The colour dialog component; it keeps its colour and custom colours
+    // for the life of the window.
+    tessaline::ColorDialogComponent* dlgColor = nullptr;
 
 public slots:
     void sbRedChange();

@@ -17,6 +17,7 @@
 #include "tests/support/qt_print.h"
 #include "ui/classic_look.h"
 #include "ui/picture_kinds.h"
+#include "ui/qt_colour.h"
 #include "ui/qt_controls.h"
 #include "ui/tfrm_main.h"
 #include "ui/ui_main_window.h"
@@ -156,7 +157,7 @@ private:
         const QString hex = ui().lblHexValue->text();
         if (red && green && blue && (anyBarMoved || hex != hexBefore)) {
             ASSERT_EQ(hex.toStdString(), HexValueText(*red, *green, *blue));
-            ASSERT_EQ(fromQColor(ui().txtRGBCol->background()),
+            ASSERT_EQ(tessaline::fromQColor(ui().txtRGBCol->background()),
                       tessaline::MakeColor(*red, *green, *blue));
         }
         if (!(red && green && blue)) {

@@ -1,0 +1,200 @@
+#include "app/application.h"
+
+#include <QAbstractSlider>
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "app/error_text.h"
+#include "ui/classic_look.h"
+#include "ui/tfrm_main.h"
+
+namespace {
+
+// Bounds the text inside a box, so a runaway message still gives a box that
+// fits on the screen; the whole text stays reachable through "Show Details".
+constexpr qsizetype kShownCharacters = 1000;
+constexpr qsizetype kShownLines = 20;
+
+QString elided(const QString& text) {
+    qsizetype cut = std::min(text.size(), kShownCharacters);
+    qsizetype lines = 0;
+    for (qsizetype at = 0; at < cut; ++at) {
+        if (text[at] == u'\n' && ++lines == kShownLines) cut = at;
+    }
+    if (cut == text.size()) return text;
+    if (text[cut - 1].isHighSurrogate()) --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
+// A box with one OK button, the error icon and the message as plain text: a
+// message that quotes what the user typed must not be read as markup.
+QMessageBox* makeBox(const QString& caption, const QString& message, QWidget* owner) {
+    auto* box = new QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, owner);
+    box->setTextFormat(Qt::PlainText);
+    const QString shown = elided(message);
+    box->setText(shown);
+    if (shown != message) box->setDetailedText(message);
+    return box;
+}
+
+// Once a modal box has taken the mouse, the release of a button pressed
+// before never reaches the control that took the press: a dragged thumb would
+// keep following the mouse and a held arrow keep repeating, even while the
+// box is open. Neither releaseMouse() nor setSliderDown(false) ends that; the
+// release the control is waiting for does.
+void endMouseHold(QWidget* pressed) {
+    QList<QPointer<QWidget>> held;
+    for (QWidget* widget : {QWidget::mouseGrabber(), pressed})
+        if (widget != nullptr && !held.contains(widget)) held.append(widget);
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const auto* slider = qobject_cast<QAbstractSlider*>(widget);
+        if (slider != nullptr && slider->isSliderDown() && !held.contains(widget))
+            held.append(widget);
+    }
+
+    for (const QPointer<QWidget>& widget : held) {
+        if (!widget) continue;
+        const QPointF global = QCursor::pos();
+        QMouseEvent release(QEvent::MouseButtonRelease, widget->mapFromGlobal(global), global,
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+        if (widget && QWidget::mouseGrabber() == widget) widget->releaseMouse();
+    }
+}
+
+void writeToStandardError(const char* text) noexcept {
+    std::fputs(text, stderr);
+    std::fputc('\n', stderr);
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("tessaline-color-picker"));
+    setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
+    setDesktopFileName(QStringLiteral("io.github.tessaline.ColorPicker"));
+    QIcon icon;
+    for (const int size : {32, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tessaline_color_picker_%1.png").arg(size));
+    setWindowIcon(icon);
+}
+
+// The window goes before the application object it belongs to.
+Application::~Application() = default;
+
+const QString& Application::title() {
+    static const QString text = QStringLiteral("Tessaline Color Picker");
+    return text;
+}
+
+int Application::run(const WindowFactory& createMainWindow) {
+    try {
+        setApplicationDisplayName(title());
+        applyClassicLook(*this);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        setFont(font);
+
+        m_frmMain = createMainWindow();
+        if (!m_frmMain) throw std::runtime_error("The main window was not created");
+        m_frmMain->setErrorReport([this](const std::exception& error) { reportError(error); });
+    } catch (const std::exception& error) {
+        m_frmMain.reset();
+        showStartupFailure(error);
+        return 1;
+    } catch (...) {
+        m_frmMain.reset();
+        showStartupFailure(std::runtime_error("Unknown exception"));
+        return 1;
+    }
+
+    // The stored place and state are the window's own. Qt applies its
+    // -qwindowgeometry argument to this first window, and a window manager
+    // its rules for the program, as they do for any program.
+    m_frmMain->show();
+    const int exitCode = exec();
+    m_frmMain.reset();
+    return exitCode;
+}
+
+void Application::reportError(const std::exception& error) noexcept {
+    // A failure while a box is open (from a timer, or from the box itself)
+    // would stack boxes without end; the user is already reading one.
+    if (m_reporting) return;
+    m_reporting = true;
+    QPointer<QWidget> window;
+    QPointer<QWidget> focus;
+    try {
+        window = activeWindow();
+        focus = focusWidget();
+        showErrorBox(error);
+    } catch (...) {
+        writeToStandardError(error.what());
+    }
+    try {
+        if (window) window->activateWindow();
+        // Taken at once when the window is active, else when it next becomes
+        // active: either way the control that had the focus gets it back.
+        if (focus && window && focus->window() == window)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    } catch (...) {
+    }
+    m_reporting = false;
+}
+
+void Application::showErrorBox(const std::exception& error) {
+    endMouseHold(m_pressed);
+    const QString message =
+        QString::fromStdString(tessaline::withFullStop(tessaline::factsOf(error).message));
+    // Owned by the active window, the box opens over it, on its screen, and
+    // stays above it. The owner deletes the box if it goes first.
+    QWidget* owner = activeWindow();
+    if (owner == nullptr && m_frmMain && m_frmMain->isVisible()) owner = m_frmMain.get();
+    const QPointer<QMessageBox> box = makeBox(title(), message, owner);
+    box->exec();
+    delete box.data();
+}
+
+void Application::showStartupFailure(const std::exception& error) noexcept {
+    try {
+        const tessaline::ExceptionFacts facts = tessaline::factsOf(error);
+        const QString text = QString::fromStdString(
+            tessaline::startupFailureText(facts, tessaline::locateCode(facts.raisedAt)));
+        const std::unique_ptr<QMessageBox> box(
+            makeBox(QStringLiteral("Application Error"), text, nullptr));
+        box->exec();
+    } catch (...) {
+        writeToStandardError(error.what());
+    }
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    // Which control waits for a release, should a report have to end its press.
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (receiver->isWidgetType()) m_pressed = static_cast<QWidget*>(receiver);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) m_pressed = nullptr;
+            break;
+        default:
+            break;
+    }
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        reportError(error);
+    } catch (...) {
+        reportError(std::runtime_error("Unknown exception"));
+    }
+    return true;
+}

@@ -1,0 +1,9 @@
+#include <memory>
+
+#include "app/application.h"
+#include "ui/tfrm_main.h"
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    return app.run([] { return std::make_unique<TfrmMain>(); });
+}

@@ -1,0 +1,501 @@
+// The application shell in-process, offscreen: start-up, the error box for
+// failures that end a handler or any other event, and the close road.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <stdexcept>
+
+#include "picker/errors.h"
+#include "picker_session.h"
+#include "ui/tfrm_main.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tessaline Color Picker");
+
+// Pastes over the whole text of an edit, as the user would with the keyboard.
+void pasteOver(QLineEdit& edit, const QString& text) {
+    edit.setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void eraseAll(QLineEdit& edit) {
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+}
+
+// Puts a text into an edit without running its handler: the state a window
+// is left in after an earlier error.
+void holdText(TfrmMain& window, const char* edit, const QString& text) {
+    auto& box = control<QLineEdit>(window, edit);
+    const QSignalBlocker quiet(&box);
+    box.setText(text);
+}
+
+// An object whose events fail the way the caller says: the exceptions that
+// no handler of ours catches, which only the application's guard sees.
+class Thrower : public QObject {
+public:
+    explicit Thrower(std::function<void()> raise) : m_raise(std::move(raise)) {}
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) m_raise();
+        return QObject::event(event);
+    }
+
+    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+
+private:
+    std::function<void()> m_raise;
+};
+
+void expectStandardErrorBox(const SeenBox& box) {
+    EXPECT_EQ(box.title, kTitle);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    EXPECT_EQ(box.labelFormat, Qt::PlainText);
+    EXPECT_EQ(box.labelText, box.text);
+}
+
+TEST(Startup, PreparesTheApplicationThenShowsTheWindowWithTheLoop) {
+    bool visibleWhenMade = true;
+    bool activeInLoop = false;
+    const int exitCode = app().run([&] {
+        EXPECT_EQ(QGuiApplication::applicationDisplayName(), kTitle);
+        EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(TESSALINE_VERSION));
+        const auto* look = qobject_cast<QProxyStyle*>(QApplication::style());
+        EXPECT_TRUE(look != nullptr &&
+                    look->baseStyle()->name().compare("windows", Qt::CaseInsensitive) == 0);
+        EXPECT_EQ(QApplication::font().family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(QApplication::font().pixelSize(), 11);
+
+        auto window = std::make_unique<TfrmMain>();
+        visibleWhenMade = window->isVisible();
+        QTimer::singleShot(0, window.get(), [&activeInLoop, window = window.get()] {
+            activeInLoop = QTest::qWaitForWindowActive(window);
+            EXPECT_EQ(app().frmMain(), window);
+            window->close();
+        });
+        return window;
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(visibleWhenMade);
+    EXPECT_TRUE(activeInLoop);
+    EXPECT_EQ(app().frmMain(), nullptr);  // destroyed with the end of the run
+}
+
+TEST(Startup, TheWindowShowsTheApplicationIcon) {
+    const QImage drawn(QStringLiteral(TESSALINE_ICON_PNG_32));
+    ASSERT_FALSE(drawn.isNull());
+    runPicker({[&](TfrmMain& window) {
+        const QIcon icon = window.windowIcon();
+        for (const int size : {32, 64, 128, 256})
+            EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+                  drawn.convertToFormat(QImage::Format_ARGB32));
+    }});
+}
+
+struct EditCase {
+    const char* name;
+    std::function<void(QLineEdit&)> edit;
+    QString left;
+    QString message;
+};
+
+void PrintTo(const EditCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HandlerFailure : public testing::TestWithParam<EditCase> {};
+
+TEST_P(HandlerFailure, ShowsTheErrorBoxAndGivesTheFocusBack) {
+    const EditCase& c = GetParam();
+    BoxCloser closer;
+    const int exitCode = runPicker({[&](TfrmMain& window) {
+        auto& txtRed = control<QLineEdit>(window, "txtRed");
+        c.edit(txtRed);
+
+        ASSERT_EQ(closer.seen().size(), 1u);
+        const SeenBox& box = closer.seen().front();
+        expectStandardErrorBox(box);
+        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.buttonCount, 1);
+        // Over the window that was active, on its screen.
+        EXPECT_LE((box.frame.center() - window.frameGeometry().center()).manhattanLength(), 4);
+        EXPECT_TRUE(box.screenArea.contains(box.frame));
+
+        // Activation is asynchronous on every windowing system.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_EQ(QApplication::focusWidget(), &txtRed);
+        EXPECT_EQ(txtRed.text(), c.left);
+    }});
+    EXPECT_EQ(exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChannelEdits, HandlerFailure,
+    testing::Values(EditCase{"PastedLetters", [](QLineEdit& e) { pasteOver(e, "12a"); }, "12a",
+                             "'12a' is not a valid integer value."},
+                    EditCase{"Emptied", [](QLineEdit& e) { eraseAll(e); }, "",
+                             "'' is not a valid integer value."},
+                    EditCase{"PastedMarkup", [](QLineEdit& e) { pasteOver(e, "<b>7</b>&amp;"); },
+                             "<b>7</b>&amp;", "'<b>7</b>&amp;' is not a valid integer value."}),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST(HandlerFailure, OpensTheBoxOnTheScreenOfTheActiveWindow) {
+    BoxCloser closer;
+    QString windowScreen;
+    runPicker({[&](TfrmMain& window) {
+        window.move(1280 + 400, 300);  // onto the right-hand screen
+        QTest::qWait(50);
+        windowScreen = window.screen()->name();
+        pasteOver(control<QLineEdit>(window, "txtGreen"), "0x");
+        ASSERT_EQ(closer.seen().size(), 1u);
+        const SeenBox& box = closer.seen().front();
+        EXPECT_EQ(box.screenName, windowScreen);
+        EXPECT_TRUE(box.screenArea.contains(box.frame));
+        EXPECT_LE((box.frame.center() - window.frameGeometry().center()).manhattanLength(), 4);
+    }});
+    EXPECT_EQ(windowScreen, "Right");
+}
+
+TEST(HandlerFailure, TheLoopGoesOnAndTheWindowStillWorks) {
+    BoxCloser closer;
+    const int exitCode = runPicker({
+        [](TfrmMain& window) { pasteOver(control<QLineEdit>(window, "txtRed"), "x"); },
+        [](TfrmMain& window) {
+            // A step of its own: the program's loop dispatched it after the box.
+            pasteOver(control<QLineEdit>(window, "txtRed"), "255");
+            EXPECT_EQ(control<QScrollBar>(window, "sbRed").value(), 255);
+            EXPECT_EQ(control<QLabel>(window, "lblHexValue").text(), "#FF0000");
+        },
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(closer.seen().size(), 1u);
+}
+
+struct RaiseCase {
+    const char* name;
+    std::function<void()> raise;
+    QString message;
+};
+
+void PrintTo(const RaiseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AnyEventFailure : public testing::TestWithParam<RaiseCase> {};
+
+TEST_P(AnyEventFailure, IsReportedAndTheLoopGoesOn) {
+    const RaiseCase& c = GetParam();
+    Thrower thrower(c.raise);
+    BoxCloser closer;
+    bool reachedLaterStep = false;
+    const int exitCode = runPicker({
+        [&](TfrmMain& window) {
+            control<QLineEdit>(window, "txtBlue").setFocus();
+            thrower.post();
+        },
+        [](TfrmMain&) {},  // the failing event was dispatched by the loop before this
+        [&](TfrmMain& window) {
+            reachedLaterStep = true;
+            ASSERT_EQ(closer.seen().size(), 1u);
+            const SeenBox& box = closer.seen().front();
+            expectStandardErrorBox(box);
+            EXPECT_EQ(box.text, c.message);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_EQ(QApplication::focusWidget(), &control<QLineEdit>(window, "txtBlue"));
+        },
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(reachedLaterStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exceptions, AnyEventFailure,
+    testing::Values(
+        RaiseCase{"RuntimeError", [] { throw std::runtime_error("Disk full"); }, "Disk full."},
+        RaiseCase{"ConvertError",
+                  [] { throw tessaline::EConvertError("'$G' is not a valid integer value"); },
+                  "'$G' is not a valid integer value."},
+        RaiseCase{"Question", [] { throw std::runtime_error("Really?"); }, "Really?."},
+        RaiseCase{"EndsInFullStop", [] { throw std::runtime_error("Done."); }, "Done."},
+        RaiseCase{"EndsInBang", [] { throw std::runtime_error("Stop!"); }, "Stop!"},
+        RaiseCase{"Empty", [] { throw std::runtime_error(""); }, ""},
+        RaiseCase{"Markup", [] { throw std::runtime_error("<i>a</i> &lt; b"); },
+                  "<i>a</i> &lt; b."},
+        RaiseCase{"Accented", [] { throw std::runtime_error("Caf\xC3\xA9"); },
+                  QString::fromUtf8("Caf\xC3\xA9.")},
+        RaiseCase{"NotAStdException", [] { throw 42; }, "Unknown exception."}),
+    [](const testing::TestParamInfo<RaiseCase>& info) { return std::string(info.param.name); });
+
+struct LongCase {
+    const char* name;
+    QString message;
+};
+
+void PrintTo(const LongCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RunawayMessage : public testing::TestWithParam<LongCase> {};
+
+TEST_P(RunawayMessage, GivesABoxThatFitsTheScreenAndKeepsTheWholeText) {
+    const QString message = GetParam().message;
+    Thrower thrower([&] { throw std::runtime_error(message.toStdString()); });
+    BoxCloser closer;
+    runPicker({[&](TfrmMain&) { thrower.post(); }, [](TfrmMain&) {}});
+
+    ASSERT_EQ(closer.seen().size(), 1u);
+    const SeenBox& box = closer.seen().front();
+    expectStandardErrorBox(box);
+    EXPECT_EQ(box.detailedText, message + ".");
+    ASSERT_TRUE(box.text.endsWith(QChar(0x2026)));
+    const QString kept = box.text.chopped(1);
+    EXPECT_TRUE(message.startsWith(kept));
+    EXPECT_GT(kept.size(), 100);
+    EXPECT_FALSE(kept.back().isHighSurrogate());
+    EXPECT_LE(box.frame.width(), box.screenArea.width());
+    EXPECT_LE(box.frame.height(), box.screenArea.height());
+}
+
+QString repeated(const QString& piece, int times) {
+    QString text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, RunawayMessage,
+    testing::Values(LongCase{"OneWord", QString(100000, u'x')},
+                    LongCase{"ManyWords", repeated("word ", 20000) + "end"},
+                    LongCase{"ManyLines", repeated("a line of text\n", 6667) + "end"},
+                    LongCase{"WideCharacters",
+                             QString(999, u'x') + repeated(QString::fromUtf8("😀"), 50000)}),
+    [](const testing::TestParamInfo<LongCase>& info) { return std::string(info.param.name); });
+
+TEST(ErrorReport, ShowsOneBoxAtATime) {
+    Thrower second([] { throw std::runtime_error("Second"); });
+    bool sameBoxAfter = false;
+    BoxCloser closer([&](QMessageBox& box) {
+        second.post();
+        QTest::qWait(50);  // the failing event is dispatched while the box is open
+        app().reportError(std::runtime_error("Third"));
+        sameBoxAfter = QApplication::activeModalWidget() == &box;
+    });
+    Thrower first([] { throw std::runtime_error("First"); });
+    runPicker({[&](TfrmMain&) { first.post(); }, [](TfrmMain&) {}});
+
+    EXPECT_TRUE(sameBoxAfter);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen().front().text, "First.");
+}
+
+// A failure while the box itself is being shown must neither loop nor stop it.
+class FailOnBoxShow : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            throw std::runtime_error("Box failed");
+        return false;
+    }
+};
+
+TEST(ErrorReport, SurvivesAFailureWhileShowingTheBox) {
+    FailOnBoxShow filter;
+    app().installEventFilter(&filter);
+    BoxCloser closer;
+    Thrower first([] { throw std::runtime_error("First"); });
+    const int exitCode = runPicker({[&](TfrmMain&) { first.post(); }, [](TfrmMain&) {}});
+    app().removeEventFilter(&filter);
+
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen().front().text, "First.");
+}
+
+TEST(ErrorReport, EndsAMouseGrab) {
+    QWidget* grabberAfter = nullptr;
+    Thrower thrower([] { throw std::runtime_error("Grab"); });
+    BoxCloser closer;
+    runPicker({
+        [&](TfrmMain& window) {
+            control<QLineEdit>(window, "txtGreen").grabMouse();
+            thrower.post();
+        },
+        [](TfrmMain&) {},
+        [&](TfrmMain&) { grabberAfter = QWidget::mouseGrabber(); },
+    });
+    EXPECT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(grabberAfter, nullptr);
+}
+
+// Qt closes an open menu when the box opens; the box must still work.
+TEST(ErrorReport, WorksWhileAMenuIsOpen) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("Paste"));
+    bool popupAfter = true;
+    Thrower thrower([] { throw std::runtime_error("Under a popup"); });
+    BoxCloser closer;
+    const int exitCode = runPicker({
+        [&](TfrmMain& window) {
+            menu.popup(window.mapToGlobal(QPoint(20, 20)));
+            QTest::qWait(20);
+            thrower.post();
+        },
+        [](TfrmMain&) {},
+        [&](TfrmMain& window) {
+            popupAfter = menu.isVisible();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        },
+    });
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen().front().text, "Under a popup.");
+    EXPECT_FALSE(popupAfter);
+}
+
+QRect partOf(QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+struct PressCase {
+    const char* name;
+    // Presses on the bar (and moves) until a change fails.
+    std::function<void(QScrollBar&)> press;
+};
+
+void PrintTo(const PressCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class InterruptedPress : public testing::TestWithParam<PressCase> {};
+
+// sbRed's handler reads txtGreen, which holds a text that is no number, so
+// the first change of the bar fails while the mouse button is still down.
+TEST_P(InterruptedPress, LeavesNoBarStuck) {
+    int atBoxOpen = -1;
+    int afterWaitInBox = -1;
+    BoxCloser closer([&](QMessageBox&) {
+        atBoxOpen = app().frmMain()->findChild<QScrollBar*>("sbRed")->value();
+        QTest::qWait(400);  // longer than the first auto-repeat delay
+        afterWaitInBox = app().frmMain()->findChild<QScrollBar*>("sbRed")->value();
+    });
+    runPicker({[&](TfrmMain& window) {
+        holdText(window, "txtGreen", "abc");
+        auto& sbRed = control<QScrollBar>(window, "sbRed");
+        GetParam().press(sbRed);
+
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_EQ(closer.seen().front().text, "'abc' is not a valid integer value.");
+        EXPECT_EQ(afterWaitInBox, atBoxOpen);
+        EXPECT_FALSE(sbRed.isSliderDown());
+        const int settled = sbRed.value();
+        EXPECT_GT(settled, 0);
+
+        // The button is still down for the test's mouse: a bar still in its
+        // drag would follow this move, a held arrow or track repeat meanwhile.
+        const QRect groove = partOf(sbRed, QStyle::SC_ScrollBarGroove);
+        QTest::mouseMove(&sbRed, QPoint(groove.right() - 20, groove.center().y()));
+        QTest::qWait(400);
+        EXPECT_EQ(sbRed.value(), settled);
+        EXPECT_FALSE(sbRed.isSliderDown());
+        QTest::mouseRelease(&sbRed, Qt::LeftButton, {},
+                            QPoint(groove.right() - 20, groove.center().y()));
+        EXPECT_EQ(sbRed.value(), settled);
+    }});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScrollBar, InterruptedPress,
+    testing::Values(PressCase{"ThumbDrag",
+                              [](QScrollBar& bar) {
+                                  const QPoint grip =
+                                      partOf(bar, QStyle::SC_ScrollBarSlider).center();
+                                  QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
+                                  QTest::mouseMove(&bar, grip + QPoint(30, 0));
+                              }},
+                    PressCase{"HeldArrow",
+                              [](QScrollBar& bar) {
+                                  QTest::mousePress(
+                                      &bar, Qt::LeftButton, {},
+                                      partOf(bar, QStyle::SC_ScrollBarAddLine).center());
+                              }},
+                    PressCase{"HeldTrack",
+                              [](QScrollBar& bar) {
+                                  QTest::mousePress(
+                                      &bar, Qt::LeftButton, {},
+                                      partOf(bar, QStyle::SC_ScrollBarAddPage).center());
+                              }}),
+    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+struct CloseCase {
+    const char* name;
+    std::function<void(TfrmMain&)> close;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CloseRoad : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseRoad, EndsTheRunWithZeroAskingNothing) {
+    BoxCloser closer;
+    bool stillRunning = false;
+    const int exitCode = runPicker({
+        [&](TfrmMain& window) { GetParam().close(window); },
+        [&](TfrmMain& window) {
+            // Reached only if the loop did not end with the close.
+            stillRunning = window.isVisible();
+        },
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(stillRunning);
+    EXPECT_TRUE(closer.seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseRoad,
+    testing::Values(CloseCase{"ExitButton",
+                              [](TfrmMain& w) {
+                                  QTest::mouseClick(&control<QPushButton>(w, "cmdExit"),
+                                                    Qt::LeftButton);
+                              }},
+                    CloseCase{"AltX",
+                              [](TfrmMain& w) {
+                                  QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+                                  QTest::qWait(300);  // the button's click is animated
+                              }},
+                    CloseCase{"WindowClose", [](TfrmMain& w) { w.close(); }}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+
+class TfrmMain;
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+Application& app();
+
+// Runs the picker through Application::run() with a real TfrmMain and plays
+// the steps once the loop has started and the window is active, each from a
+// dispatch of its own in the program's loop, as a user's actions would come.
+// Returns run()'s exit code; a window the steps leave open is then closed.
+using Step = std::function<void(TfrmMain&)>;
+int runPicker(const std::vector<Step>& steps);
+
+// A control of the window by its name.
+template <typename Widget>
+Widget& control(QWidget& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) throw std::logic_error(std::string("no control ") + name);
+    return *widget;
+}
+
+// What a test saw of one message box.
+struct SeenBox {
+    QString title;
+    QString text;
+    QString detailedText;
+    QString labelText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons standardButtons;
+    int buttonCount = 0;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* owner = nullptr;
+    QRect frame;
+    QRect screenArea;
+    QString screenName;
+};
+
+// Watches for modal message boxes while it lives and closes each with its OK
+// button, as a user would, after running `whileOpen` on it.
+class BoxCloser {
+public:
+    explicit BoxCloser(std::function<void(QMessageBox&)> whileOpen = {});
+
+    const std::vector<SeenBox>& seen() const { return m_seen; }
+
+private:
+    void poll();
+
+    std::function<void(QMessageBox&)> m_whileOpen;
+    std::vector<SeenBox> m_seen;
+    QTimer m_timer;
+};

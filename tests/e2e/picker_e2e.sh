@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The built picker on an X display of its own, with a window manager, driven
+# with xdotool the way a user drives it; checks how the program ends.
+#   picker_e2e.sh SCENARIO RUN_PICKER BUILD_DIR
+# Every process it starts is ended when it ends, and every wait is bounded;
+# each also has a lifetime of its own, should this script be killed outright.
+set -euo pipefail
+scenario=$1
+run_picker=$2
+build=$3
+
+work=$(mktemp -d)
+helpers=()
+picker=""
+cleanup() {
+  local status=$?
+  [[ -n $picker ]] && kill "$picker" 2>/dev/null
+  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do kill "${helpers[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+shoot() {
+  [[ -n ${DISPLAY:-} ]] && import -window root "e2e-$scenario-failure.png" 2>/dev/null || true
+}
+fail() {
+  echo "e2e $scenario: $*" >&2
+  shoot
+  [[ -s $work/picker.log ]] && sed 's/^/picker: /' "$work/picker.log" >&2
+  exit 1
+}
+
+# Runs the command until it succeeds, for at most $1 seconds.
+wait_for() {
+  local limit=$1 end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
+# A display of its own: Xvfb picks a free number and writes it to fd 3.
+lifetime=100
+timeout -k 2 $lifetime Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
+  3>"$work/display" 2>"$work/xvfb.log" &
+helpers+=($!)
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# Nothing of the user's: no settings, no session, no Wayland.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORM
+
+timeout -k 2 $lifetime openbox --sm-disable >"$work/openbox.log" 2>&1 &
+helpers+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wait_for 10 wm_ready || fail "openbox did not start"
+
+# Qt's own arguments are Qt's: -qwindowgeometry places the first window.
+if [[ $scenario == qwindowgeometry ]]; then
+  start=("$build/app/tessaline-color-picker" -qwindowgeometry +400+300)
+else
+  start=("$run_picker" "$build")
+fi
+timeout -k 2 $lifetime "${start[@]}" >"$work/picker.log" 2>&1 &
+picker=$!
+
+title='^Tessaline Color Picker$'
+windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
+window_count_is() { [[ $(windows | wc -l) -eq $1 ]]; }
+wait_for 20 window_count_is 1 || fail "no window titled Tessaline Color Picker"
+window=$(windows)
+timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+
+# Places in the window's client area.
+txt_red=(404 34)
+cmd_exit=(384 188)
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# The outer top-left corner of the window, frame included.
+frame_place() {
+  local x y left top
+  eval "$(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
+  read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - left)),$((y - top))"
+}
+
+running() {
+  local state
+  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+expect_exit_code_zero() {
+  wait_for 10 eval '! running' || fail "still running 10 s after $1"
+  local status=0
+  wait "$picker" || status=$?
+  picker=""
+  [[ $status -eq 0 ]] || fail "exit code $status after $1"
+  echo "e2e $scenario: exit code 0 after $1"
+}
+
+# Makes the picker show its error box by typing a letter into the focused
+# control; a letter in a scroll bar or button changes nothing.
+expect_error_box() {
+  wait_for 5 window_count_is 2 || fail "no error box after $1"
+}
+close_error_box() {
+  local box
+  box=$(windows | grep -vx "$window")
+  timeout 10 xdotool windowactivate --sync "$box" || fail "the error box could not be activated"
+  xdotool key Return
+  wait_for 5 window_count_is 1 || fail "the error box did not close with Return"
+}
+
+case $scenario in
+  alt-f4)
+    [[ $(frame_place) == 192,130 ]] || fail "the window opened at $(frame_place), not 192,130"
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4"
+    ;;
+  close-button)
+    eval "$(xwininfo -id "$window" |
+      awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}
+           /Width:/ {print "w=" $NF}')"
+    read -r _ right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    # The close button is the rightmost of the title bar.
+    xdotool mousemove $((x + w + right - 11)) $((y - top / 2)) click 1
+    expect_exit_code_zero "the title bar's close button"
+    ;;
+  exit-button)
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "a click on Exit"
+    ;;
+  alt-x)
+    xdotool key alt+x
+    expect_exit_code_zero "Alt+X"
+    ;;
+  box-blocks-exit)
+    click_at "${txt_red[@]}"
+    xdotool type q
+    expect_error_box "typing a letter into txtRed"
+    click_at "${cmd_exit[@]}"
+    sleep 1
+    running || fail "a click on Exit ended the program while the error box was open"
+    close_error_box
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "a click on Exit after the error box"
+    ;;
+  minimise-restore)
+    click_at "${txt_red[@]}"
+    timeout 10 xdotool windowminimize --sync "$window" || fail "the window did not minimise"
+    ! xwininfo -id "$window" | grep -q IsViewable || fail "the minimised window is still on screen"
+    timeout 10 xdotool windowactivate --sync "$window" || fail "the window was not restored"
+    xdotool type q
+    expect_error_box "typing a letter after restoring: the focus did not come back to txtRed"
+    close_error_box
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 after minimising and restoring"
+    ;;
+  qwindowgeometry)
+    [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 with -qwindowgeometry"
+    ;;
+  *)
+    fail "no scenario $scenario"
+    ;;
+esac
