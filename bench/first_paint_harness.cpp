@@ -22,6 +22,10 @@ protected:
             const auto* widget = qobject_cast<const QWidget*>(watched);
             if (widget && widget->isWindow()) {
                 m_seen = true;
+                // Tells the bench which window it was: a start-up failure box
+                // paints too, and must not pass for the program's window.
+                std::fprintf(stderr, "first painted window: %s\n",
+                             qPrintable(widget->windowTitle()));
                 // A zero timer fires once the event loop is back, i.e. after
                 // the children have been painted and the frame flushed.
                 QTimer::singleShot(0, [] {

@@ -255,6 +255,14 @@ int main(int argc, char* argv[]) {
         if (left <= 0) {
             std::fprintf(stderr, "map_wait: no viewable window titled \"%s\" within %g s\n",
                          options.title.c_str(), options.timeoutS);
+            for (Window w : candidates) {
+                XWindowAttributes attributes;
+                const auto title = titles.title(w);
+                if (title && XGetWindowAttributes(dpy, w, &attributes) &&
+                    attributes.map_state == IsViewable)
+                    std::fprintf(stderr, "map_wait: a window titled \"%s\" was shown\n",
+                                 title->c_str());
+            }
             end(pid);
             return 2;
         }
