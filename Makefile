@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
-CMAKE_FLAGS += -DTESSALINE_WERROR=ON
+override CMAKE_FLAGS += -DTESSALINE_WERROR=ON
 endif
 
 .PHONY: all deps build run test clean

@@ -14,6 +14,7 @@
 
 #include "app/error_text.h"
 #include "ui/classic_look.h"
+#include "ui/picture_kinds.h"
 #include "ui/tfrm_main.h"
 
 namespace {
@@ -97,6 +98,8 @@ const QString& Application::title() {
 
 int Application::run(const WindowFactory& createMainWindow) {
     try {
+        // Picture kinds first: the window description names them.
+        tessaline::registerPictureKinds();
         setApplicationDisplayName(title());
         applyClassicLook(*this);
         QFont font(QStringLiteral("DejaVu Sans"));

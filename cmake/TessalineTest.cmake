@@ -16,13 +16,19 @@ function(tessaline_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
-  set(env "")
+  # gtest_discover_tests flattens list values, so each property holds one
+  # value: the widget tests' main() sets the rest of their environment. A
+  # time limit keeps a stuck test (a modal box nobody answers) from hanging CI.
+  set(props TIMEOUT 900)
+  if(T_LABELS)
+    list(APPEND props LABELS ${T_LABELS})
+  endif()
   if(T_QT)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
-    set(env "QT_QPA_PLATFORM=offscreen;QT_ENABLE_HIGHDPI_SCALING=0;QT_SCALE_FACTOR=1")
+    list(APPEND props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}")
+    PROPERTIES ${props})
 endfunction()

@@ -82,6 +82,20 @@ txt_red=(404 34)
 cmd_exit=(384 188)
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
+# The colour of a pixel of the window's client area, as "r,g,b".
+pixel_at() {
+  local hex
+  hex=$(import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
+  [[ -n $hex ]] && echo "$((16#${hex:1:2})),$((16#${hex:3:2})),$((16#${hex:5:2}))"
+}
+pixel_is() { [[ $(pixel_at "$1" "$2") == "$3" ]]; }
+
+# The middles of the swatches, in client coordinates.
+txt_red_col=(368 34)
+txt_rgb_col=(220 130)
+txt_win_pal_col=(152 178)
+
 # The outer top-left corner of the window, frame included.
 frame_place() {
   local x y left top
@@ -162,6 +176,44 @@ case $scenario in
     close_error_box
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 after minimising and restoring"
+    ;;
+  type-red)
+    # A value typed into the red box paints the red and combined swatches.
+    click_at "${txt_red[@]}"
+    xdotool key ctrl+a
+    xdotool type 200
+    wait_for 5 pixel_is "${txt_red_col[@]}" 200,0,0 ||
+      fail "the red swatch shows $(pixel_at "${txt_red_col[@]}"), not 200,0,0"
+    pixel_is "${txt_rgb_col[@]}" 200,0,0 ||
+      fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}"), not 200,0,0"
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "typing 200 and a click on Exit"
+    ;;
+  choose-colour)
+    # Alt+C opens the colour dialog centred across the screen with a third of
+    # the free height above it; Return takes its colour, black.
+    wait_for 5 pixel_is "${txt_win_pal_col[@]}" 255,255,255 ||
+      fail "the chosen-colour swatch shows $(pixel_at "${txt_win_pal_col[@]}") at start, not white"
+    xdotool key alt+c
+    wait_for 10 eval '[[ -n $(xdotool search --onlyvisible --name "^Select Color$" 2>/dev/null) ]]' ||
+      fail "Alt+C opened no colour dialog"
+    dialog=$(xdotool search --onlyvisible --name "^Select Color$" | head -n 1)
+    sleep 0.5
+    eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ {print "x=" $NF}
+      /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+    read -r left right top bottom < <(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    outer_w=$((w + left + right)) outer_h=$((h + top + bottom))
+    expected="$(((1280 - outer_w) / 2)),$(((800 - outer_h) / 3))"
+    [[ "$((x - left)),$((y - top))" == "$expected" ]] ||
+      fail "the dialog's frame is at $((x - left)),$((y - top)), not $expected"
+    timeout 10 xdotool windowactivate --sync "$dialog" || fail "the dialog could not be activated"
+    xdotool key Return
+    wait_for 5 pixel_is "${txt_win_pal_col[@]}" 0,0,0 ||
+      fail "the chosen-colour swatch shows $(pixel_at "${txt_win_pal_col[@]}") after OK, not black"
+    # The focus is back on the red bar, where a bare X means Exit.
+    sleep 0.3
+    xdotool key x
+    expect_exit_code_zero "choosing a colour, then X on the red bar"
     ;;
   qwindowgeometry)
     [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"

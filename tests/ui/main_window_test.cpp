@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,18 @@ protected:
     }
 
     void SetUp() override {
+        // Choose opens the colour dialog modally; unless a test answers it,
+        // it is cancelled so the test goes on.
+        QObject::connect(&dialogAnswerer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isActiveWindow()) {  // as a user, once it has opened
+                if (answer)
+                    answer(*dialog);
+                else
+                    dialog->reject();
+            }
+        });
+        dialogAnswerer.start(20);
         window.setErrorReport([this](const std::exception& e) { reports.push_back(e.what()); });
         window.show();
         window.activateWindow();
@@ -61,6 +76,8 @@ protected:
 
     TfrmMain window;
     std::vector<std::string> reports;
+    QTimer dialogAnswerer;
+    std::function<void(QColorDialog&)> answer;
 };
 
 struct Placement {
@@ -280,6 +297,11 @@ TEST_F(MainWindowTest, FocusedButtonsClickOnEnterAndSpaceAndArrowAmongSiblings) 
     QTest::keyClick(ui().cmdChoose, Qt::Key_Return);
     QTest::keyClick(ui().cmdChoose, Qt::Key_Space);
     EXPECT_EQ(chooses.count(), 2);
+    // The offscreen platform does not hand activation back after a modal
+    // dialog as a window manager does; the X11 end-to-end test covers that.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), ui().cmdChoose);
 
     QTest::keyClick(ui().cmdChoose, Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), ui().txtWinPalCol);
@@ -341,6 +363,27 @@ TEST_F(MainWindowTest, StripsStayAsTheyAreAndAreDecodedOnceWhateverHappens) {
                          static_cast<QWidget*>(ui().imgBlue)})
         EXPECT_EQ(strip(after, box), strip(before, box)) << box->objectName().toStdString();
     EXPECT_EQ(tessaline::TJPEGImage::decodeCount(), decodes);
+}
+
+TEST_F(MainWindowTest, AChosenColourShowsInItsSwatchAndTheHexTextOnly) {
+    ui().sbGreen->setValue(16);
+    answer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0x56, 0x34, 0x12));
+        dialog.accept();
+    };
+    QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+    EXPECT_EQ(shownColour(ui().txtWinPalCol), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(ui().lblHexValue->text(), "#563412");
+    EXPECT_EQ(shownColour(ui().txtRGBCol), QColor(0, 16, 0));
+    EXPECT_EQ(ui().sbGreen->value(), 16);
+
+    answer = nullptr;  // cancelled: nothing changes
+    QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+    EXPECT_EQ(ui().lblHexValue->text(), "#563412");
+    ui().sbRed->setValue(1);  // the channels take the hex text back
+    EXPECT_EQ(ui().lblHexValue->text(), "#011000");
+    EXPECT_EQ(shownColour(ui().txtWinPalCol), QColor(0x56, 0x34, 0x12));
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MainWindowTest, ControlsHaveSpokenNames) {
