@@ -2,9 +2,12 @@
 // window takes to become viewable on the X display, then how much memory it
 // holds and how much CPU it uses while it sits idle.
 //
-//   map_wait [--timeout S] [--settle S] [--idle S] TITLE -- PROGRAM [ARG...]
+//   map_wait [--timeout S] [--settle S] [--idle S] [--trace] TITLE -- PROGRAM [ARG...]
 //
 // Prints one line: start_ms=… vmhwm_kb=… vmrss_kb=… idle_ticks=… idle_switches=…
+// --trace also writes to stderr the time of every event seen on the program's
+// top-level windows up to shortly after the map (creation, properties,
+// reparenting, maps, exposures): where start-up waits, and on whom.
 // The program is ended before map_wait returns, and dies with it if map_wait
 // is killed.
 //
@@ -45,8 +48,8 @@ double nowMs() {
 
 [[noreturn]] void usage() {
     std::fprintf(stderr,
-                 "usage: map_wait [--timeout S] [--settle S] [--idle S] TITLE -- PROGRAM "
-                 "[ARG...]\n");
+                 "usage: map_wait [--timeout S] [--settle S] [--idle S] [--trace] TITLE -- "
+                 "PROGRAM [ARG...]\n");
     std::exit(64);
 }
 
@@ -60,6 +63,7 @@ struct Options {
     double timeoutS = 30;
     double settleS = 1;
     double idleS = 5;
+    bool trace = false;
     std::string title;
     std::vector<char*> command;
 };
@@ -79,6 +83,8 @@ Options parse(int argc, char* argv[]) {
             o.settleS = number();
         } else if (arg == "--idle") {
             o.idleS = number();
+        } else if (arg == "--trace") {
+            o.trace = true;
         } else if (arg == "--") {
             ++i;
             break;
@@ -167,6 +173,47 @@ std::optional<CpuSample> cpuSample(pid_t pid) {
     return s;
 }
 
+void traceEvent(Display* dpy, const XEvent& event, double atMs) {
+    const auto print = [&](const char* what, Window w, const std::string& detail = {}) {
+        std::fprintf(stderr, "map_wait: %9.3f ms  %-16s 0x%lx %s\n", atMs, what, w, detail.c_str());
+    };
+    switch (event.type) {
+        case CreateNotify:
+            print("CreateNotify", event.xcreatewindow.window,
+                  std::to_string(event.xcreatewindow.width) + "x" +
+                      std::to_string(event.xcreatewindow.height));
+            break;
+        case PropertyNotify: {
+            char* name = XGetAtomName(dpy, event.xproperty.atom);
+            print("PropertyNotify", event.xproperty.window, name ? name : "?");
+            if (name) XFree(name);
+            break;
+        }
+        case ReparentNotify:
+            print("ReparentNotify", event.xreparent.window);
+            break;
+        case MapNotify:
+            print("MapNotify", event.xmap.window);
+            break;
+        case UnmapNotify:
+            print("UnmapNotify", event.xunmap.window);
+            break;
+        case ConfigureNotify:
+            print("ConfigureNotify", event.xconfigure.window,
+                  std::to_string(event.xconfigure.width) + "x" +
+                      std::to_string(event.xconfigure.height));
+            break;
+        case Expose:
+            print("Expose", event.xexpose.window);
+            break;
+        case DestroyNotify:
+            print("DestroyNotify", event.xdestroywindow.window);
+            break;
+        default:
+            break;
+    }
+}
+
 bool alive(pid_t pid) {
     int status = 0;
     return waitpid(pid, &status, WNOHANG) == 0;
@@ -227,16 +274,22 @@ int main(int argc, char* argv[]) {
     std::vector<Window> candidates;
     double viewableAt = -1;
     const double deadline = started + options.timeoutS * 1e3;
-    while (viewableAt < 0) {
+    const long watched =
+        StructureNotifyMask | PropertyChangeMask | (options.trace ? ExposureMask : NoEventMask);
+    const auto readEvents = [&] {
         while (XPending(dpy)) {
             XEvent event;
             XNextEvent(dpy, &event);
+            if (options.trace) traceEvent(dpy, event, nowMs() - started);
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 const Window w = event.xcreatewindow.window;
-                XSelectInput(dpy, w, StructureNotifyMask | PropertyChangeMask);
+                XSelectInput(dpy, w, watched);
                 candidates.push_back(w);
             }
         }
+    };
+    while (viewableAt < 0) {
+        readEvents();
         for (Window w : candidates) {
             const auto title = titles.title(w);
             if (!title || *title != options.title) continue;
@@ -268,6 +321,15 @@ int main(int argc, char* argv[]) {
         }
         pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
         poll(&fd, 1, static_cast<int>(std::min(left, 50.0)) + 1);
+    }
+    if (options.trace) {
+        std::fprintf(stderr, "map_wait: %9.3f ms  viewable\n", viewableAt - started);
+        // The exposures and the window manager's last touches come after.
+        while (nowMs() < viewableAt + 300) {
+            pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
+            poll(&fd, 1, 10);
+            readEvents();
+        }
     }
     XSelectInput(dpy, root, NoEventMask);
     for (Window w : candidates) XSelectInput(dpy, w, NoEventMask);
