@@ -27,6 +27,20 @@ namespace {
 using tessaline::ChannelFromText;
 using tessaline::HexValueText;
 
+// AddressSanitizer holds freed memory in quarantine, so resident memory grows
+// there by design; LeakSanitizer checks that build for leaks instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryIsMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMemoryIsMeaningful = false;
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+
 long residentKiB() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) return 0;
@@ -185,7 +199,9 @@ TEST(Soak, AHundredThousandRandomActionsKeepEveryPromiseInFlatMemory) {
     }
     const long late = residentKiB();
     EXPECT_GT(soak.reports(), 0);  // the session did meet invalid texts
-    EXPECT_LT(late - early, 4096) << "RSS grew from " << early << " KiB to " << late << " KiB";
+    if (kResidentMemoryIsMeaningful) {
+        EXPECT_LT(late - early, 4096) << "RSS grew from " << early << " KiB to " << late << " KiB";
+    }
 }
 
 }  // namespace
