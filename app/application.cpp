@@ -83,7 +83,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
     setDesktopFileName(QStringLiteral("io.github.tessaline.ColorPicker"));
     QIcon icon;
-    for (const int size : {32, 64, 128, 256})
+    for (const int size : {32, 64})
         icon.addFile(QStringLiteral(":/icons/tessaline_color_picker_%1.png").arg(size));
     setWindowIcon(icon);
 }
@@ -171,6 +171,9 @@ void Application::showStartupFailure(const std::exception& error) noexcept {
         const tessaline::ExceptionFacts facts = tessaline::factsOf(error);
         const QString text = QString::fromStdString(
             tessaline::startupFailureText(facts, tessaline::locateCode(facts.raisedAt)));
+        // Qt adds a set display name to every window title; this box's
+        // title is "Application Error" alone.
+        setApplicationDisplayName(QString());
         const std::unique_ptr<QMessageBox> box(
             makeBox(QStringLiteral("Application Error"), text, nullptr));
         box->exec();

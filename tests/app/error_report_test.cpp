@@ -105,8 +105,9 @@ TEST(Startup, TheWindowShowsTheApplicationIcon) {
     ASSERT_FALSE(drawn.isNull());
     runPicker({[&](TfrmMain& window) {
         const QIcon icon = window.windowIcon();
-        for (const int size : {32, 64, 128, 256})
-            EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        // The sizes a title bar and a task switcher draw; no more, since each
+        // one given is decoded and sent to the window manager at start-up.
+        EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
         EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
                   drawn.convertToFormat(QImage::Format_ARGB32));
     }});

@@ -308,20 +308,28 @@ TEST_P(Placement, CentresTheFrameOnTheOwnersMonitor) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     ASSERT_EQ(owner.screen(), screen);
 
+    const QRect monitor = screen->geometry();
+    const auto placed = [&](const QRect& frame) {
+        const DialogOrigin origin =
+            PlaceDialog({monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                        frame.width(), frame.height());
+        return QPoint(origin.x, origin.y);
+    };
     QRect frame;
     QSize inner;
     execute([&](QColorDialog& dialog) {
-        QTest::qWait(20);  // let a late frame report arrive, as on X11
+        // The frame is reported late, as on X11; a loaded machine may take a
+        // while to deliver it and the move that follows.
+        for (int waited = 0; waited < 2000; waited += 20) {
+            QTest::qWait(20);
+            if (dialog.frameGeometry().topLeft() == placed(dialog.frameGeometry())) break;
+        }
         frame = dialog.frameGeometry();
         inner = dialog.size();
         clickCancel(dialog);
     });
     ASSERT_NE(frame.size(), inner) << "the dialog has a frame";
-    const QRect monitor = screen->geometry();
-    const DialogOrigin origin =
-        PlaceDialog({monitor.x(), monitor.y(), monitor.width(), monitor.height()}, frame.width(),
-                    frame.height());
-    EXPECT_EQ(frame.topLeft(), QPoint(origin.x, origin.y));
+    EXPECT_EQ(frame.topLeft(), placed(frame));
 }
 
 INSTANTIATE_TEST_SUITE_P(
