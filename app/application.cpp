@@ -2,7 +2,6 @@
 
 #include <QAbstractSlider>
 #include <QCursor>
-#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -13,9 +12,11 @@
 #include <stdexcept>
 
 #include "app/error_text.h"
-#include "ui/classic_look.h"
-#include "ui/picture_kinds.h"
+#include "app/version.h"
+#include "ui/setup.h"
 #include "ui/tfrm_main.h"
+
+namespace tessaline {
 
 namespace {
 
@@ -98,13 +99,9 @@ const QString& Application::title() {
 
 int Application::run(const WindowFactory& createMainWindow) {
     try {
-        // Picture kinds first: the window description names them.
-        tessaline::registerPictureKinds();
         setApplicationDisplayName(title());
-        applyClassicLook(*this);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(11);
-        setFont(font);
+        // The start-up failure box, too, has the window's look.
+        setUpUi();
 
         m_frmMain = createMainWindow();
         if (!m_frmMain) throw std::runtime_error("The main window was not created");
@@ -155,8 +152,7 @@ void Application::reportError(const std::exception& error) noexcept {
 
 void Application::showErrorBox(const std::exception& error) {
     endMouseHold(m_pressed);
-    const QString message =
-        QString::fromStdString(tessaline::withFullStop(tessaline::factsOf(error).message));
+    const QString message = QString::fromStdString(withFullStop(factsOf(error).message));
     // Owned by the active window, the box opens over it, on its screen, and
     // stays above it. The owner deletes the box if it goes first.
     QWidget* owner = activeWindow();
@@ -168,9 +164,9 @@ void Application::showErrorBox(const std::exception& error) {
 
 void Application::showStartupFailure(const std::exception& error) noexcept {
     try {
-        const tessaline::ExceptionFacts facts = tessaline::factsOf(error);
-        const QString text = QString::fromStdString(
-            tessaline::startupFailureText(facts, tessaline::locateCode(facts.raisedAt)));
+        const ExceptionFacts facts = factsOf(error);
+        const QString text =
+            QString::fromStdString(startupFailureText(facts, locateCode(facts.raisedAt)));
         // Qt adds a set display name to every window title; this box's
         // title is "Application Error" alone.
         setApplicationDisplayName(QString());
@@ -204,3 +200,5 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
     return true;
 }
+
+}  // namespace tessaline

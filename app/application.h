@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+namespace tessaline {
+
 class TfrmMain;
 
 // The program's application object: its title, icon, look and version, the
@@ -22,7 +24,7 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
-    // Sets the title, look and font, creates `frmMain` with the factory, shows
+    // Sets the title, look and font (setUpUi), creates `frmMain` with the factory, shows
     // it and runs the loop until it closes. Returns the exit code: 0 after the
     // window closed, 1 when the start failed (after the "Application Error"
     // box).
@@ -50,3 +52,5 @@ private:
     QPointer<QWidget> m_pressed;
     bool m_reporting = false;
 };
+
+}  // namespace tessaline

@@ -4,6 +4,6 @@
 #include "ui/tfrm_main.h"
 
 int main(int argc, char** argv) {
-    Application app(argc, argv);
-    return app.run([] { return std::make_unique<TfrmMain>(); });
+    tessaline::Application app(argc, argv);
+    return app.run([] { return std::make_unique<tessaline::TfrmMain>(); });
 }

@@ -1,18 +1,30 @@
 # One GoogleTest executable per test file group, discovered test by test.
-#   tessaline_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib... [QT] [OWN_MAIN] [LABELS l...])
+#   tessaline_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib...
+#                      [QT [SCREENS file.json] [PROGRAM_APPLICATION]] [OWN_MAIN] [LABELS l...])
 # QT marks a test that needs widgets: it runs on the offscreen platform at a
-# device pixel ratio of 1, so pixel checks are exact, with a main() that makes
-# one QApplication. OWN_MAIN: the sources bring their own main().
+# device pixel ratio of 1, so pixel checks are exact, with the one Qt test
+# main() of tests/support. SCREENS gives that platform the screens of a file;
+# PROGRAM_APPLICATION makes the program's own application object instead of a
+# plain QApplication. OWN_MAIN: the sources bring their own main().
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(tessaline_add_test)
-  cmake_parse_arguments(T "QT;OWN_MAIN" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT;OWN_MAIN;PROGRAM_APPLICATION" "NAME;SCREENS" "SOURCES;LIBS;LABELS"
+                        ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_OWN_MAIN)
   elseif(T_QT)
     target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+    if(T_SCREENS)
+      get_filename_component(screens ${T_SCREENS} ABSOLUTE)
+      target_compile_definitions(${T_NAME} PRIVATE TESSALINE_TEST_SCREENS="${screens}")
+    endif()
+    if(T_PROGRAM_APPLICATION)
+      target_compile_definitions(${T_NAME} PRIVATE TESSALINE_TEST_APPLICATION)
+      target_link_libraries(${T_NAME} PRIVATE app_shell)
+    endif()
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()

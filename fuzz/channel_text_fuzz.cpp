@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "picker/colour_values.h"
+#include "picker/color_values.h"
 #include "picker/errors.h"
 
 namespace {

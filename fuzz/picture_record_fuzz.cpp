@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/graphic_errors.h"
-#include "ui/jpeg_image.h"
-#include "ui/picture_kinds.h"
+#include "ui/strips/graphic_errors.h"
+#include "ui/strips/jpeg_image.h"
+#include "ui/strips/picture_kinds.h"
 
 namespace {
 
@@ -18,17 +18,17 @@ void require(bool holds) {
     if (!holds) __builtin_trap();
 }
 
-void decodeAndDraw(tessaline::TJPEGImage& picture) {
+void decodeAndDraw(tessaline::TJPEGImage& picture, int displayDepth) {
     const QImage* image = nullptr;
     try {
-        image = &picture.bitmap();
+        image = &picture.bitmap(displayDepth);
     } catch (const tessaline::Exception&) {
-        require(picture.bitmap().isNull());
+        require(picture.bitmap(displayDepth).isNull());
         return;
     }
     require(image->width() == picture.width() && image->height() == picture.height());
     if (image->format() == QImage::Format_Indexed8) {
-        require(image->colorCount() <= tessaline::TJPEGImage::kPaletteColours);
+        require(image->colorCount() <= tessaline::TJPEGImage::kPaletteColors);
         for (int y = 0; y < image->height(); ++y) {
             const uchar* row = image->constScanLine(y);
             for (int x = 0; x < image->width(); ++x) require(row[x] < image->colorCount());
@@ -37,15 +37,10 @@ void decodeAndDraw(tessaline::TJPEGImage& picture) {
     QImage box(305, 9, QImage::Format_RGB32);
     box.fill(Qt::gray);
     QPainter painter(&box);
-    picture.draw(painter, QPoint(0, 0));
+    picture.draw(painter, QPoint(0, 0), displayDepth);
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    tessaline::registerPictureKinds(24);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::unique_ptr<tessaline::Graphic> graphic;
@@ -55,15 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tessaline::Exception&) {
         return 0;
     }
-    // TJPEGImage is the only kind registered.
+    // TJPEGImage is the only kind there is.
     auto& picture = dynamic_cast<tessaline::TJPEGImage&>(*graphic);
     require(picture.width() > 0 && picture.height() > 0);
     require(static_cast<long long>(picture.width()) * picture.height() <=
             tessaline::TJPEGImage::kMaxPixels);
-    decodeAndDraw(picture);
+    constexpr int kTrueColor = 24;
+    decodeAndDraw(picture, kTrueColor);
 
-    tessaline::TJPEGImage paletted(tessaline::TJPEGImage::kPaletteDepth);
+    tessaline::TJPEGImage paletted;
     paletted.loadFromJfif(picture.jfifData());
-    decodeAndDraw(paletted);
+    decodeAndDraw(paletted, tessaline::TJPEGImage::kPaletteDepth);
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "picker/colour_values.h"
+#include "picker/color_values.h"
 
 namespace tessaline {
 
@@ -37,6 +37,18 @@ class Label {
 public:
     virtual ~Label() = default;
     virtual void setCaption(const std::string& caption) = 0;
+};
+
+// What the choose handler needs of the colour dialog component `dlgColor`.
+class ColorDialog {
+public:
+    virtual ~ColorDialog() = default;
+    // Shows the dialog modally: true when the user confirmed a colour with OK,
+    // false for every other end (Cancel, Esc, the close box, a failure).
+    virtual bool Execute() = 0;
+    // The colour offered when the dialog opens; after a confirmed choice, the
+    // colour chosen, as 0x00BBGGRR.
+    virtual TColor Color() const = 0;
 };
 
 }  // namespace tessaline

@@ -21,8 +21,8 @@ constexpr int kLeft = 5;
 constexpr int kTop = 6;
 constexpr int kWidth = 22;
 constexpr int kHeight = 20;
-constexpr int kColourRowBytes = kSide / 2;  // 4 bits a pixel
-constexpr int kMaskRowBytes = kSide / 8;    // 1 bit a pixel, rows already 4-byte aligned
+constexpr int kColorRowBytes = kSide / 2;  // 4 bits a pixel
+constexpr int kMaskRowBytes = kSide / 8;   // 1 bit a pixel, rows already 4-byte aligned
 
 // The standard 16-colour palette as 0xRRGGBB.
 constexpr std::array<std::uint32_t, 16> kPalette{
@@ -76,9 +76,9 @@ void put32(std::vector<unsigned char>& out, std::uint32_t value) {
 std::vector<unsigned char> icoFile(const Pixels& pixels) {
     constexpr std::uint32_t headerBytes = 40;
     constexpr std::uint32_t paletteBytes = 16 * 4;
-    constexpr std::uint32_t colourBytes = kColourRowBytes * kSide;
+    constexpr std::uint32_t colorBytes = kColorRowBytes * kSide;
     constexpr std::uint32_t maskBytes = kMaskRowBytes * kSide;
-    constexpr std::uint32_t imageBytes = headerBytes + paletteBytes + colourBytes + maskBytes;
+    constexpr std::uint32_t imageBytes = headerBytes + paletteBytes + colorBytes + maskBytes;
     constexpr std::uint32_t imageOffset = 6 + 16;
 
     std::vector<unsigned char> out;
@@ -100,7 +100,7 @@ std::vector<unsigned char> icoFile(const Pixels& pixels) {
     put16(out, 1);
     put16(out, 4);
     put32(out, 0);  // no compression
-    put32(out, colourBytes + maskBytes);
+    put32(out, colorBytes + maskBytes);
     put32(out, 0);
     put32(out, 0);
     put32(out, 0);

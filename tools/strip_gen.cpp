@@ -19,12 +19,14 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include "ui/strips/picture_record.h"
+#include "ui/strips/strip_table.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-constexpr int kWidth = 304;
-constexpr int kHeight = 10;
+using tessaline::strips::kHeight;
+using tessaline::strips::kWidth;
 
 constexpr char kComment[] = "Tessaline strip generator 1.0";
 static_assert(sizeof kComment - 1 == 29, "the comment segment carries 29 bytes of text");
@@ -48,12 +50,6 @@ std::array<unsigned, 64> scaledTable(const std::array<unsigned, 64>& table) {
     return scaled;
 }
 
-struct Strip {
-    const char* name;
-    int channel;  // 0 red, 1 green, 2 blue
-};
-constexpr std::array<Strip, 3> kStrips = {{{"imgRed", 0}, {"imgGreen", 1}, {"imgBlue", 2}}};
-
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what);
 }
@@ -65,17 +61,22 @@ void libjpegError(j_common_ptr cinfo) {
     std::exit(EXIT_FAILURE);
 }
 
-Bytes encodeRamp(int channel) {
+// libjpeg's compression steps, numbered as in its own example (example.c).
+Bytes encodeRamp(tessaline::strips::Channel channel) {
+    // Step 1: allocate and initialise the compression object, after its
+    // error handler.
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
     err.error_exit = libjpegError;
     jpeg_create_compress(&cinfo);
 
+    // Step 2: specify the data destination, memory that libjpeg allocates.
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
     jpeg_mem_dest(&cinfo, &out, &outSize);
 
+    // Step 3: set the parameters for compression.
     cinfo.image_width = kWidth;
     cinfo.image_height = kHeight;
     cinfo.input_components = 3;
@@ -98,21 +99,27 @@ Bytes encodeRamp(int channel) {
     jpeg_add_quant_table(&cinfo, 0, luminance.data(), 100, TRUE);
     jpeg_add_quant_table(&cinfo, 1, chrominance.data(), 100, TRUE);
 
+    // Step 4: start the compressor; the comment follows the headers it writes.
     jpeg_start_compress(&cinfo, TRUE);
     jpeg_write_marker(&cinfo, JPEG_COM, reinterpret_cast<const JOCTET*>(kComment),
                       sizeof kComment - 1);
+
+    // Step 5: write the scanlines; every row of a strip is the same ramp.
     std::array<JSAMPLE, kWidth * 3> row{};
-    for (int x = 0; x < kWidth; ++x) {
-        // round(255 * x / 303) in integers
-        row[x * 3 + channel] =
-            static_cast<JSAMPLE>((255 * x * 2 + (kWidth - 1)) / (2 * (kWidth - 1)));
-    }
+    const auto offset = static_cast<std::size_t>(channel);
+    for (std::size_t x = 0; x < kWidth; ++x)
+        row[x * 3 + offset] =
+            static_cast<JSAMPLE>(tessaline::strips::rampValue(static_cast<int>(x)));
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
+
+    // Step 6: finish the compression, which writes the EOI marker.
     jpeg_finish_compress(&cinfo);
     Bytes jfif(out, out + outSize);
+
+    // Step 7: release the compression object and its output.
     jpeg_destroy_compress(&cinfo);
     std::free(out);
     return jfif;
@@ -224,18 +231,6 @@ Bytes rewriteHeader(const Bytes& jfif) {
     return out;
 }
 
-// The record an image box loads: class name, N, then the N bytes of JFIF data.
-Bytes pictureRecord(const Bytes& jfif) {
-    constexpr std::string_view kClassName = "TJPEGImage";
-    Bytes record;
-    record.push_back(static_cast<std::uint8_t>(kClassName.size()));
-    record.insert(record.end(), kClassName.begin(), kClassName.end());
-    const auto n = static_cast<std::uint32_t>(jfif.size());
-    for (int shift = 0; shift < 32; shift += 8) record.push_back((n >> shift) & 0xFF);
-    record.insert(record.end(), jfif.begin(), jfif.end());
-    return record;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,13 +239,13 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     try {
-        for (const Strip& strip : kStrips) {
+        for (const tessaline::strips::Strip& strip : tessaline::strips::kStrips) {
             const Bytes jfif = rewriteHeader(encodeRamp(strip.channel));
-            const Bytes record = pictureRecord(jfif);
-            const std::string path = std::string(argv[1]) + "/" + strip.name;
+            const std::string record = tessaline::picture_record::jpegRecord(
+                std::string_view(reinterpret_cast<const char*>(jfif.data()), jfif.size()));
+            const std::string path = std::string(argv[1]) + "/" + std::string(strip.name);
             std::ofstream file(path, std::ios::binary | std::ios::trunc);
-            file.write(reinterpret_cast<const char*>(record.data()),
-                       static_cast<std::streamsize>(record.size()));
+            file.write(record.data(), static_cast<std::streamsize>(record.size()));
             if (!file.flush()) fail("cannot write " + path);
             std::cout << strip.name << ": N = " << jfif.size() << '\n';
         }

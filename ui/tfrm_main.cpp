@@ -4,24 +4,31 @@
 #include <QAbstractSlider>
 #include <QKeyEvent>
 
-#include "picker/palette_chooser.h"
-#include "ui/colour_dialog.h"
-#include "ui/text_height_scaling.h"
-#include "ui/ui_main_window.h"
+#include "picker/choose_handler.h"
+#include "ui/color_dialog/color_dialog.h"
+#include "ui/look/text_height_scaling.h"
+#include "ui/setup.h"
+#include "ui_main_window.h"
+
+namespace tessaline {
 
 namespace {
 
 constexpr QPoint kStoredPlace{192, 130};
 
+// Before any of the window's widgets exists, since they take the
+// application's style and font when they are made.
+QWidget* afterSetUp(QWidget* parent) {
+    setUpUi();
+    return parent;
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TfrmMain>()) {
-    QFont windowFont(QStringLiteral("DejaVu Sans"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    : QWidget(afterSetUp(parent), Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<::Ui::TfrmMain>()) {
     // setupUi sets every text before it makes the connections, so no handler
     // runs while the window is built.
     m_ui->setupUi(this);
@@ -31,11 +38,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     // the screen is in the screen's own pixels and does not scale.
     move((QPointF(kStoredPlace) / devicePixelRatioF()).toPoint());
 
-    dlgColor = new tessaline::ColorDialogComponent(this);
+    dlgColor = new TColorDialog(this);
     dlgColor->setObjectName(QStringLiteral("dlgColor"));
 
     auto& w = *m_ui;
-    m_sync = std::make_unique<tessaline::ChannelSync>(tessaline::PickerControls{
+    m_sync = std::make_unique<ChannelSync>(PickerControls{
         {*w.sbRed, *w.txtRed, *w.txtRedCol},
         {*w.sbGreen, *w.txtGreen, *w.txtGreenCol},
         {*w.sbBlue, *w.txtBlue, *w.txtBlueCol},
@@ -106,3 +113,5 @@ void TfrmMain::cmdChooseClick() {
 void TfrmMain::cmdExitClick() {
     close();
 }
+
+}  // namespace tessaline

@@ -10,28 +10,29 @@
 namespace Ui {
 class TfrmMain;
 }
-namespace tessaline {
-class ColorDialogComponent;
-}
 
-// The picker's one window. Its controls and their wiring come from
+namespace tessaline {
+
+class TColorDialog;
+
+// The picker's one window, `frmMain`. Its controls and their wiring come from
 // main_window.ui; the slots hand each event to the picker's handlers.
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
     using ErrorReport = std::function<void(const std::exception&)>;
 
+    // Sets up what the window needs of the application first (setUpUi), so
+    // it can be built in any process that has a QApplication.
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // Where a failure that ends a handler goes. Without one it propagates.
     void setErrorReport(ErrorReport report) { m_errorReport = std::move(report); }
 
-    const Ui::TfrmMain& ui() const { return *m_ui; }
-
     // The colour dialog component; it keeps its colour and custom colours
     // for the life of the window.
-    tessaline::ColorDialogComponent* dlgColor = nullptr;
+    TColorDialog* dlgColor = nullptr;
 
 public slots:
     void sbRedChange();
@@ -52,7 +53,9 @@ private:
     template <typename Handler>
     void runHandler(Handler handler);
 
-    std::unique_ptr<Ui::TfrmMain> m_ui;
-    std::unique_ptr<tessaline::ChannelSync> m_sync;
+    std::unique_ptr<::Ui::TfrmMain> m_ui;
+    std::unique_ptr<ChannelSync> m_sync;
     ErrorReport m_errorReport;
 };
+
+}  // namespace tessaline

@@ -1,14 +1,11 @@
-// The application shell in-process, offscreen: start-up, the error box for
-// failures that end a handler or any other event, and the close road.
+// The error report in-process, offscreen: the error box for failures that end
+// a handler or any other event, and what the window is left with after it.
 #include <gtest/gtest.h>
 
-#include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,25 +16,13 @@
 
 #include "picker/errors.h"
 #include "picker_session.h"
+#include "tests/support/window_fixture.h"
 #include "ui/tfrm_main.h"
 
+namespace tessaline::test {
 namespace {
 
 const QString kTitle = QStringLiteral("Tessaline Color Picker");
-
-// Pastes over the whole text of an edit, as the user would with the keyboard.
-void pasteOver(QLineEdit& edit, const QString& text) {
-    edit.setFocus();
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-}
-
-void eraseAll(QLineEdit& edit) {
-    edit.setFocus();
-    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&edit, Qt::Key_Delete);
-}
 
 // Puts a text into an edit without running its handler: the state a window
 // is left in after an earlier error.
@@ -71,46 +56,6 @@ void expectStandardErrorBox(const SeenBox& box) {
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
     EXPECT_EQ(box.labelFormat, Qt::PlainText);
     EXPECT_EQ(box.labelText, box.text);
-}
-
-TEST(Startup, PreparesTheApplicationThenShowsTheWindowWithTheLoop) {
-    bool visibleWhenMade = true;
-    bool activeInLoop = false;
-    const int exitCode = app().run([&] {
-        EXPECT_EQ(QGuiApplication::applicationDisplayName(), kTitle);
-        EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(TESSALINE_VERSION));
-        const auto* look = qobject_cast<QProxyStyle*>(QApplication::style());
-        EXPECT_TRUE(look != nullptr &&
-                    look->baseStyle()->name().compare("windows", Qt::CaseInsensitive) == 0);
-        EXPECT_EQ(QApplication::font().family(), QStringLiteral("DejaVu Sans"));
-        EXPECT_EQ(QApplication::font().pixelSize(), 11);
-
-        auto window = std::make_unique<TfrmMain>();
-        visibleWhenMade = window->isVisible();
-        QTimer::singleShot(0, window.get(), [&activeInLoop, window = window.get()] {
-            activeInLoop = QTest::qWaitForWindowActive(window);
-            EXPECT_EQ(app().frmMain(), window);
-            window->close();
-        });
-        return window;
-    });
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_FALSE(visibleWhenMade);
-    EXPECT_TRUE(activeInLoop);
-    EXPECT_EQ(app().frmMain(), nullptr);  // destroyed with the end of the run
-}
-
-TEST(Startup, TheWindowShowsTheApplicationIcon) {
-    const QImage drawn(QStringLiteral(TESSALINE_ICON_PNG_32));
-    ASSERT_FALSE(drawn.isNull());
-    runPicker({[&](TfrmMain& window) {
-        const QIcon icon = window.windowIcon();
-        // The sizes a title bar and a task switcher draw; no more, since each
-        // one given is decoded and sent to the window manager at start-up.
-        EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
-        EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-                  drawn.convertToFormat(QImage::Format_ARGB32));
-    }});
 }
 
 struct EditCase {
@@ -154,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     ChannelEdits, HandlerFailure,
     testing::Values(EditCase{"PastedLetters", [](QLineEdit& e) { pasteOver(e, "12a"); }, "12a",
                              "'12a' is not a valid integer value."},
-                    EditCase{"Emptied", [](QLineEdit& e) { eraseAll(e); }, "",
+                    EditCase{"Emptied", [](QLineEdit& e) { retype(e, ""); }, "",
                              "'' is not a valid integer value."},
                     EditCase{"PastedMarkup", [](QLineEdit& e) { pasteOver(e, "<b>7</b>&amp;"); },
                              "<b>7</b>&amp;", "'<b>7</b>&amp;' is not a valid integer value."}),
@@ -231,19 +176,14 @@ TEST_P(AnyEventFailure, IsReportedAndTheLoopGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exceptions, AnyEventFailure,
+    // The full-stop rule itself is error_text_test's; one row shows it is applied.
     testing::Values(
         RaiseCase{"RuntimeError", [] { throw std::runtime_error("Disk full"); }, "Disk full."},
         RaiseCase{"ConvertError",
                   [] { throw tessaline::EConvertError("'$G' is not a valid integer value"); },
                   "'$G' is not a valid integer value."},
-        RaiseCase{"Question", [] { throw std::runtime_error("Really?"); }, "Really?."},
-        RaiseCase{"EndsInFullStop", [] { throw std::runtime_error("Done."); }, "Done."},
-        RaiseCase{"EndsInBang", [] { throw std::runtime_error("Stop!"); }, "Stop!"},
-        RaiseCase{"Empty", [] { throw std::runtime_error(""); }, ""},
         RaiseCase{"Markup", [] { throw std::runtime_error("<i>a</i> &lt; b"); },
                   "<i>a</i> &lt; b."},
-        RaiseCase{"Accented", [] { throw std::runtime_error("Caf\xC3\xA9"); },
-                  QString::fromUtf8("Caf\xC3\xA9.")},
         RaiseCase{"NotAStdException", [] { throw 42; }, "Unknown exception."}),
     [](const testing::TestParamInfo<RaiseCase>& info) { return std::string(info.param.name); });
 
@@ -458,45 +398,5 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
-struct CloseCase {
-    const char* name;
-    std::function<void(TfrmMain&)> close;
-};
-
-void PrintTo(const CloseCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class CloseRoad : public testing::TestWithParam<CloseCase> {};
-
-TEST_P(CloseRoad, EndsTheRunWithZeroAskingNothing) {
-    BoxCloser closer;
-    bool stillRunning = false;
-    const int exitCode = runPicker({
-        [&](TfrmMain& window) { GetParam().close(window); },
-        [&](TfrmMain& window) {
-            // Reached only if the loop did not end with the close.
-            stillRunning = window.isVisible();
-        },
-    });
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_FALSE(stillRunning);
-    EXPECT_TRUE(closer.seen().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, CloseRoad,
-    testing::Values(CloseCase{"ExitButton",
-                              [](TfrmMain& w) {
-                                  QTest::mouseClick(&control<QPushButton>(w, "cmdExit"),
-                                                    Qt::LeftButton);
-                              }},
-                    CloseCase{"AltX",
-                              [](TfrmMain& w) {
-                                  QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
-                                  QTest::qWait(300);  // the button's click is animated
-                              }},
-                    CloseCase{"WindowClose", [](TfrmMain& w) { w.close(); }}),
-    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
-
 }  // namespace
+}  // namespace tessaline::test

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,24 +28,28 @@ std::uint32_t u32(const std::vector<unsigned char>& b, std::size_t at) {
     return u16(b, at) | static_cast<std::uint32_t>(u16(b, at + 2)) << 16;
 }
 
-// The pixel table as written in the source: 20 rows of 22 palette indices
-// placed at column 5, row 6; -1 for a transparent pixel.
+// The icon's 22 x 20 pixels, written out here rather than read from the table
+// the icon is built from, so a changed pixel there shows: one palette index
+// (hexadecimal) a pixel, row 6 of the icon first, column 5 at the left.
+constexpr std::array<std::string_view, 20> kRows = {
+    "8888888888888888888888", "8F0CCCCCCCCCCCCCC0F0F0", "8000000000000000000000",
+    "8F7F7F7F7F7F7F7F7F7F70", "87F7F0000000000000F7F0", "8F7F709990BBB0CCC07F70",
+    "87F7F09990BBB0CCC0F7F0", "8F7F709990BBB0CCC07F70", "87F7F0000000000000F7F0",
+    "8F7F708880FFF000007F70", "87F7F08880FFF00000F7F0", "8F7F708880FFF000007F70",
+    "87F7F0000000000000F7F0", "8F7F70AAA0EEE0DDD07F70", "87F7F0AAA0EEE0DDD0F7F0",
+    "8F7F70AAA0EEE0DDD07F70", "87F7F0000000000000F7F0", "8F7F7F7F7F7F7F7F7F7F70",
+    "87F7F7F7F7F7F7F7F7F7F0", "8000000000000000000000",
+};
+
+// The whole 32 x 32 icon: a palette index a pixel, -1 where it is transparent.
 using Table = std::array<std::array<int, kSide>, kSide>;
 
-Table readTable() {
-    std::ifstream in(TESSALINE_ICON_PIXELS);
+Table expectedTable() {
     Table table;
     for (auto& row : table) row.fill(-1);
-    std::string line;
-    int y = 6;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        EXPECT_EQ(line.size(), 22u) << "row " << y;
-        for (std::size_t x = 0; x < line.size() && x < 22; ++x)
-            table.at(y).at(5 + x) = std::stoi(line.substr(x, 1), nullptr, 16);
-        ++y;
-    }
-    EXPECT_EQ(y, 26);
+    for (std::size_t y = 0; y < kRows.size(); ++y)
+        for (std::size_t x = 0; x < kRows[y].size(); ++x)
+            table.at(6 + y).at(5 + x) = std::stoi(std::string(1, kRows[y][x]), nullptr, 16);
     return table;
 }
 
@@ -57,10 +62,10 @@ constexpr std::array<std::uint32_t, 16> kPalette{
 class Icon : public testing::Test {
 protected:
     std::vector<unsigned char> ico = readBytes(TESSALINE_ICON_FILE);
-    Table table = readTable();
+    Table table = expectedTable();
 };
 
-TEST_F(Icon, IsOneThirtyTwoPixelSixteenColourImage) {
+TEST_F(Icon, IsOneThirtyTwoPixelSixteenColorImage) {
     ASSERT_EQ(ico.size(), 6u + 16u + 744u);
     EXPECT_EQ(u16(ico, 0), 0u);  // reserved
     EXPECT_EQ(u16(ico, 2), 1u);  // an icon, not a cursor
@@ -91,12 +96,12 @@ TEST_F(Icon, IsOneThirtyTwoPixelSixteenColourImage) {
 
 TEST_F(Icon, EveryPixelIsTheTables) {
     ASSERT_EQ(ico.size(), 766u);
-    const std::size_t colour = 22 + 40 + 64;
-    const std::size_t mask = colour + 512;
+    const std::size_t color = 22 + 40 + 64;
+    const std::size_t mask = color + 512;
     for (int y = 0; y < kSide; ++y) {
         const int row = kSide - 1 - y;  // stored bottom-up
         for (int x = 0; x < kSide; ++x) {
-            const unsigned char pair = ico[colour + row * 16 + x / 2];
+            const unsigned char pair = ico[color + row * 16 + x / 2];
             const int index = x % 2 == 0 ? pair >> 4 : pair & 0x0F;
             const bool transparent = (ico[mask + row * 4 + x / 8] >> (7 - x % 8)) & 1;
             const int expected = table[y][x];
@@ -109,7 +114,7 @@ TEST_F(Icon, EveryPixelIsTheTables) {
 }
 
 // The picture the table describes: edges, title row, and the nine squares.
-TEST_F(Icon, TableShowsTheWindowWithNineColourSquares) {
+TEST_F(Icon, TableShowsTheWindowWithNineColorSquares) {
     for (int x = 5; x <= 26; ++x) EXPECT_EQ(table[6][x], 8) << "grey top edge at " << x;
     for (int y = 6; y <= 25; ++y) EXPECT_EQ(table[y][5], 8) << "grey left edge at " << y;
     for (int x = 6; x <= 26; ++x) EXPECT_EQ(table[25][x], 0) << "black bottom edge at " << x;

@@ -11,6 +11,8 @@
 
 #include "ui/tfrm_main.h"
 
+namespace tessaline::test {
+
 Application& app() {
     return *static_cast<Application*>(QCoreApplication::instance());
 }
@@ -91,3 +93,5 @@ void BoxCloser::poll() {
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     m_timer.start();
 }
+
+}  // namespace tessaline::test

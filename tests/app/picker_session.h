@@ -6,20 +6,15 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
-#include <ostream>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "app/application.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/window_controls.h"
 
-class TfrmMain;
+namespace tessaline::test {
 
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
+// The program's application object, made by the test binary's main().
 Application& app();
 
 // Runs the picker through Application::run() with a real TfrmMain and plays
@@ -28,14 +23,6 @@ Application& app();
 // Returns run()'s exit code; a window the steps leave open is then closed.
 using Step = std::function<void(TfrmMain&)>;
 int runPicker(const std::vector<Step>& steps);
-
-// A control of the window by its name.
-template <typename Widget>
-Widget& control(QWidget& window, const char* name) {
-    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
-    if (widget == nullptr) throw std::logic_error(std::string("no control ") + name);
-    return *widget;
-}
 
 // What a test saw of one message box.
 struct SeenBox {
@@ -69,3 +56,5 @@ private:
     std::vector<SeenBox> m_seen;
     QTimer m_timer;
 };
+
+}  // namespace tessaline::test

@@ -19,6 +19,9 @@
 #include "picker/errors.h"
 #include "ui/tfrm_main.h"
 
+using tessaline::Application;
+using tessaline::TfrmMain;
+
 namespace startup_cases {
 
 struct ResourceMissing : std::runtime_error {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/version.h"
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;

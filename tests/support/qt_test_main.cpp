@@ -1,16 +1,33 @@
-// Entry of the widget tests: one QApplication for the whole test binary.
+// Entry of every widget test binary: one application object for the whole
+// binary, on the offscreen platform at a pixel ratio of 1, so pixel checks
+// are exact. A binary may name a file of offscreen screens
+// (TESSALINE_TEST_SCREENS) and the program's own application class
+// (TESSALINE_TEST_APPLICATION) instead of a plain QApplication.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
+#ifdef TESSALINE_TEST_APPLICATION
+#include "app/application.h"
+using TestApplication = tessaline::Application;
+#else
 #include <QApplication>
+using TestApplication = QApplication;
+#endif
 
 int main(int argc, char** argv) {
-    // Widget tests run on the offscreen platform at a pixel ratio of 1, so
-    // pixel checks are exact; discovery runs without the test environment.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Discovery runs without the tests' environment, so it is set here too.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+#ifdef TESSALINE_TEST_SCREENS
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TESSALINE_TEST_SCREENS);
+#else
+    if (platform.isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1");
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,16 +1,16 @@
 // Image boxes in a group box, built from a window description by uic as the
 // main window builds them, painted offscreen.
-#include "ui/image_box.h"
+#include "ui/strips/image_box.h"
 
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 
-#include "ui/graphic_errors.h"
-#include "ui/jpeg_image.h"
-#include "ui/picture_kinds.h"
+#include "ui/strips/graphic_errors.h"
+#include "ui/strips/jpeg_image.h"
 #include "ui_strip_group.h"
 
 namespace {
@@ -42,18 +42,13 @@ void showAndWait(QWidget& widget) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
 }
 
-class ImageBoxTest : public testing::Test {
-protected:
-    void SetUp() override { tessaline::registerPictureKinds(24); }
-};
-
-TEST_F(ImageBoxTest, BoxesLoadTheirRecordsWithoutDecoding) {
+TEST(ImageBoxTest, BoxesLoadTheirRecordsWithoutDecoding) {
     const long long before = TJPEGImage::decodeCount();
     StripGroup group;
     const std::array<const char*, 3> names = {"imgRed", "imgGreen", "imgBlue"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const ImageBox* box = group.boxes()[i];
-        EXPECT_EQ(box->pictureData(), QString(":/strips/") + names[i]);
+        EXPECT_EQ(box->pictureResource(), QString(":/strips/") + names[i]);
         EXPECT_EQ(box->size(), QSize(305, 9));
         EXPECT_EQ(jpegOf(box).width(), 304);
         EXPECT_EQ(jpegOf(box).height(), 10);
@@ -62,7 +57,7 @@ TEST_F(ImageBoxTest, BoxesLoadTheirRecordsWithoutDecoding) {
     EXPECT_EQ(TJPEGImage::decodeCount(), before);
 }
 
-TEST_F(ImageBoxTest, ShowsPictureRows0To8AndTheFaceInItsLastColumnAndBelow) {
+TEST(ImageBoxTest, ShowsPictureRows0To8AndTheFaceInItsLastColumnAndBelow) {
     // What the group box paints where no box is: the same window with its boxes hidden.
     StripGroup bare;
     for (ImageBox* box : bare.boxes()) box->hide();
@@ -75,7 +70,7 @@ TEST_F(ImageBoxTest, ShowsPictureRows0To8AndTheFaceInItsLastColumnAndBelow) {
     for (const ImageBox* box : group.boxes()) {
         SCOPED_TRACE(box->objectName().toStdString());
         const QPoint origin = box->mapTo(&group, QPoint(0, 0));
-        const QImage& picture = jpegOf(box).bitmap();
+        const QImage& picture = jpegOf(box).bitmap(box->depth());
         for (int y = 0; y < 9; ++y) {
             for (int x = 0; x < 304; ++x) {
                 ASSERT_EQ(screen.pixel(origin + QPoint(x, y)), picture.pixel(x, y))
@@ -92,7 +87,7 @@ TEST_F(ImageBoxTest, ShowsPictureRows0To8AndTheFaceInItsLastColumnAndBelow) {
     }
 }
 
-TEST_F(ImageBoxTest, DecodesOnFirstPaintAndNeverAgain) {
+TEST(ImageBoxTest, DecodesOnFirstPaintAndNeverAgain) {
     StripGroup group;
     const long long before = TJPEGImage::decodeCount();
     showAndWait(group);
@@ -109,7 +104,7 @@ TEST_F(ImageBoxTest, DecodesOnFirstPaintAndNeverAgain) {
     EXPECT_EQ(TJPEGImage::decodeCount(), before + 3);
 }
 
-TEST_F(ImageBoxTest, TakesNoInput) {
+TEST(ImageBoxTest, TakesNoInput) {
     StripGroup group;
     for (const ImageBox* box : group.boxes()) {
         EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
@@ -119,27 +114,38 @@ TEST_F(ImageBoxTest, TakesNoInput) {
     }
 }
 
-TEST_F(ImageBoxTest, PaletteDisplayShowsAtMost236ColoursPerStrip) {
-    tessaline::registerPictureKinds(8);
+TEST(ImageBoxTest, DecodesForTheDepthOfItsScreen) {
     StripGroup group;
-    tessaline::registerPictureKinds(24);
     showAndWait(group);
-    const QImage screen = group.grab().toImage();
     for (const ImageBox* box : group.boxes()) {
-        EXPECT_EQ(jpegOf(box).bitmap().format(), QImage::Format_Indexed8);
-        const QPoint origin = box->mapTo(&group, QPoint(0, 0));
-        QSet<QRgb> colours;
-        for (int y = 0; y < 9; ++y) {
-            for (int x = 0; x < 304; ++x) colours.insert(screen.pixel(origin + QPoint(x, y)));
-        }
-        EXPECT_LE(colours.size(), 236) << box->objectName().toStdString();
+        EXPECT_EQ(box->depth(), box->screen()->depth());
+        EXPECT_EQ(jpegOf(box).bitmap(box->depth()).format(),
+                  box->depth() <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB888);
     }
 }
 
-TEST_F(ImageBoxTest, MissingRecordIsAnError) {
+// What a palette display shows: each box's picture decoded for 8 bits before
+// its first paint, which then draws that decoded picture.
+TEST(ImageBoxTest, PaletteDisplayShowsAtMost236ColorsPerStrip) {
+    StripGroup group;
+    for (ImageBox* box : group.boxes()) jpegOf(box).bitmap(TJPEGImage::kPaletteDepth);
+    showAndWait(group);
+    const QImage screen = group.grab().toImage();
+    for (const ImageBox* box : group.boxes()) {
+        EXPECT_EQ(jpegOf(box).bitmap(box->depth()).format(), QImage::Format_Indexed8);
+        const QPoint origin = box->mapTo(&group, QPoint(0, 0));
+        QSet<QRgb> colors;
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 304; ++x) colors.insert(screen.pixel(origin + QPoint(x, y)));
+        }
+        EXPECT_LE(colors.size(), 236) << box->objectName().toStdString();
+    }
+}
+
+TEST(ImageBoxTest, MissingRecordIsAnError) {
     ImageBox box;
-    EXPECT_THROW(box.setPictureData(":/strips/imgPurple"), tessaline::EInvalidGraphic);
-    EXPECT_EQ(box.pictureData(), QString());
+    EXPECT_THROW(box.setPictureResource(":/strips/imgPurple"), tessaline::EInvalidGraphic);
+    EXPECT_EQ(box.pictureResource(), QString());
     EXPECT_EQ(box.picture(), nullptr);
 }
 

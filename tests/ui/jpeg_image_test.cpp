@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSet>
+#include <QtEndian>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -17,10 +18,10 @@
 // jerror.h gives libjpeg's message numbers.
 #include <jerror.h>
 
-#include "tests/ui/strip_test_support.h"
-#include "ui/graphic_errors.h"
-#include "ui/jpeg_image.h"
-#include "ui/picture_kinds.h"
+#include "strip_test_support.h"
+#include "ui/strips/graphic_errors.h"
+#include "ui/strips/jpeg_image.h"
+#include "ui/strips/picture_kinds.h"
 
 namespace {
 
@@ -36,67 +37,46 @@ std::unique_ptr<TJPEGImage> loadJpeg(const QByteArray& record) {
     return std::unique_ptr<TJPEGImage>(jpeg);
 }
 
-class PictureKindsTest : public testing::Test {
-protected:
-    void SetUp() override { tessaline::registerPictureKinds(24); }
-};
+constexpr int kTrueColor = 24;
+constexpr int kPaletteDisplay = 8;
 
-TEST_F(PictureKindsTest, TJPEGImageIsRegisteredForJpegFiles) {
-    const tessaline::PictureKind* kind = tessaline::PictureKinds::find(u"TJPEGImage");
+TEST(PictureKinds, TJPEGImageIsTheOneKind) {
+    const tessaline::PictureKind* kind = tessaline::findPictureKind("TJPEGImage");
     ASSERT_NE(kind, nullptr);
-    EXPECT_EQ(kind->extensions, QStringList({"jpeg", "jpg"}));
-    EXPECT_EQ(kind->description, "JPEG Image File");
     EXPECT_NE(dynamic_cast<TJPEGImage*>(kind->create().get()), nullptr);
 }
 
-TEST_F(PictureKindsTest, RegisteringAgainAddsNothing) {
-    const qsizetype before = tessaline::PictureKinds::count();
-    tessaline::registerPictureKinds(24);
-    tessaline::registerPictureKinds(24);
-    EXPECT_EQ(tessaline::PictureKinds::count(), before);
-}
-
-TEST_F(PictureKindsTest, StartUpTakesTheDepthOfTheScreen) {
-    const int depth = QGuiApplication::primaryScreen()->depth();
-    tessaline::registerPictureKinds(depth == 8 ? 24 : 8);
-    tessaline::registerPictureKinds();
-    EXPECT_EQ(TJPEGImage::displayDepth(), depth);
-    tessaline::registerPictureKinds(24);
-}
-
-TEST_F(PictureKindsTest, LookupIsByExactName) {
+TEST(PictureKinds, LookupIsByExactName) {
     for (const char* name : {"tjpegimage", "TJPEGImage ", "TJPEG", "TJpegImage", ""}) {
-        EXPECT_EQ(tessaline::PictureKinds::find(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_EQ(tessaline::findPictureKind(name), nullptr) << name;
     }
 }
 
 // ---- The strips, decoded ----
 
-struct StripCase {
-    const char* name;
-    int channel;  // 0 red, 1 green, 2 blue
-};
+using tessaline::strips::Channel;
+using tessaline::strips::Strip;
 
-constexpr std::array<StripCase, 3> kStrips = {{{"imgRed", 0}, {"imgGreen", 1}, {"imgBlue", 2}}};
-
-void PrintTo(const StripCase& strip, std::ostream* out) {
-    *out << strip.name;
+int channelOf(QRgb pixel, Channel channel) {
+    switch (channel) {
+        case Channel::Red:
+            return qRed(pixel);
+        case Channel::Green:
+            return qGreen(pixel);
+        case Channel::Blue:
+            break;
+    }
+    return qBlue(pixel);
 }
 
-int channelOf(QRgb pixel, int channel) {
-    return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
-}
-
+// Checked independently of the encoder's integer rounding.
 int idealRamp(int x) {
     return static_cast<int>(std::lround(255.0 * x / 303));
 }
 
-class StripDecodeTest : public testing::TestWithParam<StripCase> {
+class StripDecodeTest : public testing::TestWithParam<Strip> {
 protected:
-    void SetUp() override {
-        tessaline::registerPictureKinds(24);
-        picture = loadJpeg(strip_test::stripRecord(GetParam().name));
-    }
+    void SetUp() override { picture = loadJpeg(strip_test::stripRecord(GetParam().name)); }
     std::unique_ptr<TJPEGImage> picture;
 };
 
@@ -105,23 +85,21 @@ TEST_P(StripDecodeTest, LoadingReadsHeadersWithoutDecoding) {
     auto fresh = loadJpeg(strip_test::stripRecord(GetParam().name));
     EXPECT_EQ(fresh->width(), 304);
     EXPECT_EQ(fresh->height(), 10);
-    EXPECT_FALSE(fresh->grayscale());
-    EXPECT_FALSE(fresh->multipleScans());
     EXPECT_FALSE(fresh->decodeTried());
     EXPECT_EQ(TJPEGImage::decodeCount(), before);
 }
 
 TEST_P(StripDecodeTest, DecodesOnceAndKeepsTheBitmap) {
     const long long before = TJPEGImage::decodeCount();
-    const QImage first = picture->bitmap();
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(picture->bitmap(), first);
+    const QImage first = picture->bitmap(kTrueColor);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(picture->bitmap(kTrueColor), first);
     EXPECT_EQ(TJPEGImage::decodeCount(), before + 1);
     EXPECT_EQ(first.size(), QSize(304, 10));
     EXPECT_EQ(first.format(), QImage::Format_RGB888);
 }
 
 TEST_P(StripDecodeTest, RowsCarryOnlyHorizontalDetail) {
-    const QImage image = picture->bitmap();
+    const QImage image = picture->bitmap(kTrueColor);
     for (int y = 1; y < 8; ++y) {
         for (int x = 0; x < 304; ++x)
             ASSERT_EQ(image.pixel(x, y), image.pixel(x, 0)) << x << "," << y;
@@ -133,15 +111,15 @@ TEST_P(StripDecodeTest, RowsCarryOnlyHorizontalDetail) {
 // noise of the same kind: at most 8 levels in the main channel around the
 // ideal ramp and at most 7 in the other two.
 TEST_P(StripDecodeTest, IsARampOfItsChannelFromBlackToFull) {
-    const QImage image = picture->bitmap();
-    const int channel = GetParam().channel;
+    const QImage image = picture->bitmap(kTrueColor);
+    const Channel channel = GetParam().channel;
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 304; ++x) {
             const QRgb pixel = image.pixel(x, y);
-            for (int other = 0; other < 3; ++other) {
+            for (const Channel other : {Channel::Red, Channel::Green, Channel::Blue}) {
                 if (other != channel) {
                     ASSERT_LE(channelOf(pixel, other), 7)
-                        << "channel " << other << " at " << x << "," << y;
+                        << "channel " << static_cast<int>(other) << " at " << x << "," << y;
                 }
             }
         }
@@ -159,8 +137,8 @@ TEST_P(StripDecodeTest, IsARampOfItsChannelFromBlackToFull) {
 }
 
 TEST_P(StripDecodeTest, RisesLinearly) {
-    const QImage image = picture->bitmap();
-    const int channel = GetParam().channel;
+    const QImage image = picture->bitmap(kTrueColor);
+    const Channel channel = GetParam().channel;
     // Least-squares line through rows 0-8. The ideal ramp is 255/303 = 0.842
     // per column from 0; the originals fit 0.832-0.839 with offsets 1.3-2.4.
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
@@ -180,17 +158,17 @@ TEST_P(StripDecodeTest, RisesLinearly) {
     EXPECT_NEAR(offset, 1.5, 2.5);
 }
 
-TEST_P(StripDecodeTest, PaletteDisplayGetsAtMost236Colours) {
-    auto paletted = std::make_unique<TJPEGImage>(8);
+TEST_P(StripDecodeTest, PaletteDisplayGetsAtMost236Colors) {
+    auto paletted = std::make_unique<TJPEGImage>();
     paletted->loadFromJfif(picture->jfifData());
-    const QImage image = paletted->bitmap();
+    const QImage image = paletted->bitmap(kPaletteDisplay);
     ASSERT_EQ(image.format(), QImage::Format_Indexed8);
     EXPECT_LE(image.colorCount(), 236);
     EXPECT_GT(image.colorCount(), 1);
     // Still the same ramp: dithering moves single pixels, so compare the
     // means of 8 x 8 blocks.
-    const QImage rgb = picture->bitmap();
-    const int channel = GetParam().channel;
+    const QImage rgb = picture->bitmap(kTrueColor);
+    const Channel channel = GetParam().channel;
     for (int bx = 0; bx < 304; bx += 8) {
         double difference = 0;
         for (int y = 0; y < 8; ++y) {
@@ -203,8 +181,8 @@ TEST_P(StripDecodeTest, PaletteDisplayGetsAtMost236Colours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strips, StripDecodeTest, testing::ValuesIn(kStrips),
-                         [](const testing::TestParamInfo<StripCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Strips, StripDecodeTest, testing::ValuesIn(tessaline::strips::kStrips),
+                         [](const testing::TestParamInfo<Strip>& info) {
                              return std::string(info.param.name);
                          });
 
@@ -218,19 +196,16 @@ TEST(DisplayDepth, PaletteOnlyAtEightBitsOrLess) {
                          Case{8, QImage::Format_Indexed8}, Case{15, QImage::Format_RGB888},
                          Case{16, QImage::Format_RGB888}, Case{24, QImage::Format_RGB888},
                          Case{32, QImage::Format_RGB888}}) {
-        TJPEGImage picture(c.depth);
+        TJPEGImage picture;
         picture.loadFromJfif(jfif);
-        EXPECT_EQ(picture.bitmap().format(), c.format) << "depth " << c.depth;
+        EXPECT_EQ(picture.bitmap(c.depth).format(), c.format) << "depth " << c.depth;
     }
 }
 
-TEST(DisplayDepth, NewPicturesTakeTheDepthFixedAtStart) {
-    tessaline::registerPictureKinds(8);
-    auto paletted = loadJpeg(strip_test::stripRecord("imgRed"));
-    tessaline::registerPictureKinds(24);
-    auto rgb = loadJpeg(strip_test::stripRecord("imgRed"));
-    EXPECT_EQ(paletted->bitmap().format(), QImage::Format_Indexed8);
-    EXPECT_EQ(rgb->bitmap().format(), QImage::Format_RGB888);
+TEST(DisplayDepth, ThePictureKeepsTheDepthOfItsFirstDecode) {
+    auto picture = loadJpeg(strip_test::stripRecord("imgRed"));
+    EXPECT_EQ(picture->bitmap(kPaletteDisplay).format(), QImage::Format_Indexed8);
+    EXPECT_EQ(picture->bitmap(kTrueColor).format(), QImage::Format_Indexed8);
 }
 
 // ---- Damaged and hostile records ----
@@ -252,7 +227,7 @@ QByteArray withFrameSize(const QByteArray& jfif, int width, int height) {
 }
 
 QByteArray withN(QByteArray record, quint32 n) {
-    qToLittleEndian<quint32>(n, record.data() + 11);
+    qToLittleEndian<quint32>(n, record.data() + tessaline::picture_record::kJpegLengthOffset);
     return record;
 }
 
@@ -376,7 +351,6 @@ const std::vector<HostileCase>& hostileCases() {
 }
 
 TEST(HostileRecords, AreRefusedWithAClearError) {
-    tessaline::registerPictureKinds(24);
     const QByteArray good = strip_test::stripRecord("imgRed");
     for (const HostileCase& c : hostileCases()) {
         SCOPED_TRACE(c.what);
@@ -384,7 +358,7 @@ TEST(HostileRecords, AreRefusedWithAClearError) {
         std::unique_ptr<tessaline::Graphic> picture;
         try {
             picture = tessaline::readPictureRecord(record);
-            if (c.stage == Stage::Decode) static_cast<TJPEGImage&>(*picture).bitmap();
+            if (c.stage == Stage::Decode) static_cast<TJPEGImage&>(*picture).bitmap(kTrueColor);
             ADD_FAILURE() << "accepted";
         } catch (const tessaline::Exception& e) {
             EXPECT_EQ(c.stage == Stage::Load, picture == nullptr);
@@ -401,8 +375,7 @@ TEST(HostileRecords, LimitsLeaveRoomForOrdinaryPictures) {
     EXPECT_NO_THROW(atPixelLimit.loadFromJfif(withFrameSize(jfif, 2048, 2048)));
     TJPEGImage atScanLimit;
     atScanLimit.loadFromJfif(progressiveWithScans(TJPEGImage::kMaxScans));
-    EXPECT_TRUE(atScanLimit.multipleScans());
-    EXPECT_EQ(atScanLimit.bitmap().size(), QSize(16, 16));
+    EXPECT_EQ(atScanLimit.bitmap(kTrueColor).size(), QSize(16, 16));
 }
 
 // libjpeg reports coded data that ends early only as a warning and pads the
@@ -412,9 +385,9 @@ TEST(HostileRecords, TruncatedScanDecodesPadded) {
     const qsizetype start = strip_test::entropyStart(jfif);
     TJPEGImage picture;
     picture.loadFromJfif(jfif.left(start + 20));
-    EXPECT_EQ(picture.bitmap().size(), QSize(304, 10));
+    EXPECT_EQ(picture.bitmap(kTrueColor).size(), QSize(304, 10));
     // Blocks after the end of the data are left empty: mid-grey.
-    EXPECT_EQ(picture.bitmap().pixel(303, 9), qRgb(128, 128, 128));
+    EXPECT_EQ(picture.bitmap(kTrueColor).pixel(303, 9), qRgb(128, 128, 128));
 }
 
 TEST(FailedDecode, IsReportedOnceAndNotRetried) {
@@ -427,16 +400,16 @@ TEST(FailedDecode, IsReportedOnceAndNotRetried) {
     const long long before = TJPEGImage::decodeCount();
     QPainter painter(&target);
     try {
-        picture.draw(painter, QPoint(0, 0));
+        picture.draw(painter, QPoint(0, 0), kTrueColor);
         ADD_FAILURE() << "drawn";
     } catch (const EJPEG& e) {
         EXPECT_EQ(e.message(), jpegError(JERR_NO_HUFF_TABLE));
         EXPECT_EQ(e.messageCode(), JERR_NO_HUFF_TABLE);
     }
-    EXPECT_NO_THROW(picture.draw(painter, QPoint(0, 0)));
+    EXPECT_NO_THROW(picture.draw(painter, QPoint(0, 0), kTrueColor));
     painter.end();
     EXPECT_EQ(TJPEGImage::decodeCount(), before + 1);
-    EXPECT_TRUE(picture.bitmap().isNull());
+    EXPECT_TRUE(picture.bitmap(kTrueColor).isNull());
     EXPECT_EQ(target.pixel(100, 4), QColor(Qt::gray).rgb());
 }
 

@@ -12,72 +12,19 @@
 #include <vector>
 
 #include "tests/support/qt_print.h"
-#include "ui/classic_look.h"
-#include "ui/jpeg_image.h"
-#include "ui/picture_kinds.h"
-#include "ui/qt_controls.h"
-#include "ui/tfrm_main.h"
-#include "ui/ui_main_window.h"
+#include "tests/support/window_fixture.h"
+#include "ui/strips/jpeg_image.h"
 
+namespace tessaline {
 namespace {
 
-class MainWindowTest : public testing::Test {
+using test::pasteOver;
+using test::retype;
+using test::shownColor;
+
+class MainWindowTest : public test::WindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        applyClassicLook(*qApp);
-        tessaline::registerPictureKinds();
-    }
-
-    void SetUp() override {
-        // Choose opens the colour dialog modally; unless a test answers it,
-        // it is cancelled so the test goes on.
-        QObject::connect(&dialogAnswerer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            if (dialog && dialog->isActiveWindow()) {  // as a user, once it has opened
-                if (answer)
-                    answer(*dialog);
-                else
-                    dialog->reject();
-            }
-        });
-        dialogAnswerer.start(20);
-        window.setErrorReport([this](const std::exception& e) { reports.push_back(e.what()); });
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    const Ui::TfrmMain& ui() const { return window.ui(); }
     QWidget* widget(const char* name) const { return window.findChild<QWidget*>(name); }
-
-    // The colour in the middle of a control, as drawn on screen.
-    static QColor shownColour(QWidget* control) {
-        const QImage image = control->grab().toImage();
-        return image.pixelColor(image.width() / 2, image.height() / 2);
-    }
-
-    // Replaces the whole text of a box by typing, as a user would.
-    static void retype(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
-    }
-
-    // Pastes over the whole text, as a user would with Ctrl+A, Ctrl+V.
-    static void paste(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    }
-
-    TfrmMain window;
-    std::vector<std::string> reports;
-    QTimer dialogAnswerer;
-    std::function<void(QColorDialog&)> answer;
 };
 
 struct Placement {
@@ -134,8 +81,8 @@ TEST_F(MainWindowTest, OpensInTheStoredStateWithTheFocusOnTheRedBar) {
     for (QLineEdit* box : {ui().txtRed, ui().txtGreen, ui().txtBlue})
         EXPECT_EQ(box->QLineEdit::text(), "0");
     for (QWidget* swatch : {ui().txtRedCol, ui().txtGreenCol, ui().txtBlueCol, ui().txtRGBCol})
-        EXPECT_EQ(shownColour(swatch), QColor(Qt::black)) << swatch->objectName().toStdString();
-    EXPECT_EQ(shownColour(ui().txtWinPalCol), window.palette().color(QPalette::Base));
+        EXPECT_EQ(shownColor(*swatch), QColor(Qt::black)) << swatch->objectName().toStdString();
+    EXPECT_EQ(shownColor(*ui().txtWinPalCol), window.palette().color(QPalette::Base));
     EXPECT_EQ(ui().lblHexValue->text(), "#000000");
     EXPECT_EQ(ui().cmdChoose->text(), "&Choose");
     EXPECT_EQ(ui().cmdExit->text(), "E&xit");
@@ -176,13 +123,13 @@ TEST_F(MainWindowTest, BarKeysStepByOneAndJumpToTheEnds) {
     }
 }
 
-TEST_F(MainWindowTest, MovingABarRepaintsItsSwatchTheCombinedColourAndTheHexText) {
+TEST_F(MainWindowTest, MovingABarRepaintsItsSwatchTheCombinedColorAndTheHexText) {
     ui().sbRed->setValue(128);
     ui().sbBlue->setValue(15);
     EXPECT_EQ(ui().txtRed->QLineEdit::text(), "128");
-    EXPECT_EQ(shownColour(ui().txtRedCol), QColor(128, 0, 0));
-    EXPECT_EQ(shownColour(ui().txtBlueCol), QColor(0, 0, 15));
-    EXPECT_EQ(shownColour(ui().txtRGBCol), QColor(128, 0, 15));
+    EXPECT_EQ(shownColor(*ui().txtRedCol), QColor(128, 0, 0));
+    EXPECT_EQ(shownColor(*ui().txtBlueCol), QColor(0, 0, 15));
+    EXPECT_EQ(shownColor(*ui().txtRGBCol), QColor(128, 0, 15));
     EXPECT_EQ(ui().lblHexValue->text(), "#80000F");
 }
 
@@ -193,16 +140,16 @@ TEST_F(MainWindowTest, ATrackClickMovesTheBarByOne) {
 }
 
 TEST_F(MainWindowTest, TypedValuesMoveTheBarAndClamp) {
-    retype(ui().txtRed, "30");
+    retype(*ui().txtRed, "30");
     EXPECT_EQ(ui().sbRed->value(), 30);
     QTest::keyClicks(ui().txtRed, "0");  // "300"
     EXPECT_EQ(ui().sbRed->value(), 255);
     EXPECT_EQ(ui().txtRed->QLineEdit::text(), "255");
     EXPECT_TRUE(ui().lblHexValue->text().startsWith("#FF"));
-    EXPECT_EQ(shownColour(ui().txtRedCol), QColor(255, 0, 0));
+    EXPECT_EQ(shownColor(*ui().txtRedCol), QColor(255, 0, 0));
     QTest::keyClicks(ui().txtRed, "5");  // "2555": the bar is already there
     EXPECT_EQ(ui().txtRed->QLineEdit::text(), "2555");
-    paste(ui().txtGreen, "$FF");
+    pasteOver(*ui().txtGreen, "$FF");
     EXPECT_EQ(ui().sbGreen->value(), 255);
     EXPECT_EQ(ui().txtGreen->QLineEdit::text(), "255");
     EXPECT_TRUE(reports.empty());
@@ -210,22 +157,22 @@ TEST_F(MainWindowTest, TypedValuesMoveTheBarAndClamp) {
 
 TEST_F(MainWindowTest, TypingAMinusReportsItThenTheNumberClampsToZero) {
     ui().sbBlue->setValue(100);
-    retype(ui().txtBlue, "-");
+    retype(*ui().txtBlue, "-");
     EXPECT_EQ(reports, std::vector<std::string>{"'-' is not a valid integer value"});
     EXPECT_EQ(ui().sbBlue->value(), 100);
     QTest::keyClicks(ui().txtBlue, "5");
     EXPECT_EQ(ui().sbBlue->value(), 0);
     EXPECT_EQ(ui().txtBlue->QLineEdit::text(), "0");
-    retype(ui().txtBlue, "-5");  // the bar is at 0 already: the text stays
+    retype(*ui().txtBlue, "-5");  // the bar is at 0 already: the text stays
     EXPECT_EQ(ui().txtBlue->QLineEdit::text(), "-5");
     ui().sbRed->setValue(1);
     EXPECT_EQ(ui().lblHexValue->text(), "#0100FFFFFFFB");
-    EXPECT_EQ(shownColour(ui().txtRGBCol), QColor(1, 0, 251));
+    EXPECT_EQ(shownColor(*ui().txtRGBCol), QColor(1, 0, 251));
 }
 
 TEST_F(MainWindowTest, AnInvalidTextIsReportedAndKept) {
     ui().sbBlue->setValue(100);
-    paste(ui().txtBlue, "12a");
+    pasteOver(*ui().txtBlue, "12a");
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back(), "'12a' is not a valid integer value");
     EXPECT_EQ(ui().txtBlue->QLineEdit::text(), "12a");
@@ -233,7 +180,7 @@ TEST_F(MainWindowTest, AnInvalidTextIsReportedAndKept) {
     EXPECT_EQ(QApplication::focusWidget(), ui().txtBlue);
 
     reports.clear();
-    retype(ui().txtGreen, "");
+    retype(*ui().txtGreen, "");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], "'' is not a valid integer value");
     reports.clear();
@@ -244,16 +191,16 @@ TEST_F(MainWindowTest, AnInvalidTextIsReportedAndKept) {
 
 TEST_F(MainWindowTest, PastingTheSameTextOverItselfRaisesNothing) {
     ui().sbRed->setValue(255);
-    paste(ui().txtRed, "300");
+    pasteOver(*ui().txtRed, "300");
     EXPECT_EQ(ui().txtRed->QLineEdit::text(), "300");
     QSignalSpy changes(ui().txtRed, &ChannelEdit::change);
     QSignalSpy qtChanges(ui().txtRed, &QLineEdit::textChanged);
-    paste(ui().txtRed, "300");
+    pasteOver(*ui().txtRed, "300");
     EXPECT_EQ(qtChanges.count(), 1);  // Qt itself reports the paste...
     EXPECT_EQ(changes.count(), 0);    // ...the box does not: nothing changed
     ui().sbGreen->setValue(16);
     EXPECT_EQ(ui().lblHexValue->text(), "#12C1000");
-    EXPECT_EQ(shownColour(ui().txtRGBCol), QColor(44, 16, 0));
+    EXPECT_EQ(shownColor(*ui().txtRGBCol), QColor(44, 16, 0));
 }
 
 TEST_F(MainWindowTest, ReadOnlyBoxesIgnoreTyping) {
@@ -316,7 +263,7 @@ TEST_F(MainWindowTest, FocusedButtonsClickOnEnterAndSpaceAndArrowAmongSiblings) 
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(MainWindowTest, StripsShadeTheirChannelUnderEachBarAndLeaveTheFaceColourAround) {
+TEST_F(MainWindowTest, StripsShadeTheirChannelUnderEachBarAndLeaveTheFaceColorAround) {
     const QColor face = ui().grpRGBPicker->palette().color(QPalette::Window);
     struct Strip {
         QWidget* box;
@@ -340,41 +287,48 @@ TEST_F(MainWindowTest, StripsShadeTheirChannelUnderEachBarAndLeaveTheFaceColourA
 }
 
 TEST_F(MainWindowTest, StripsStayAsTheyAreAndAreDecodedOnceWhateverHappens) {
-    QApplication::processEvents();
-    const long long decodes = tessaline::TJPEGImage::decodeCount();
-    const QImage before = ui().grpRGBPicker->grab().toImage();
-    EXPECT_EQ(decodes, 3);  // one per strip, each run of a test being its own process
-    EXPECT_EQ(tessaline::TJPEGImage::decodeCount(), 3);
+    // A window of its own, so that every decode it causes is counted here:
+    // the fixture's window has painted, and so decoded, once grabbed.
+    window.grab();
+    const long long before = TJPEGImage::decodeCount();
+    TfrmMain fresh;
+    const test::WindowControls controls(fresh);
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    const QImage first = controls.grpRGBPicker->grab().toImage();
+    EXPECT_EQ(TJPEGImage::decodeCount() - before, 3);  // one per strip
+
     const auto strip = [](const QImage& group, QWidget* box) {
         return group.copy(box->geometry());
     };
-    ui().sbRed->setValue(200);
-    paste(ui().txtGreen, "77");
-    ui().sbBlue->setFocus();
-    QTest::keyClick(ui().sbBlue, Qt::Key_End);
+    controls.sbRed->setValue(200);
+    pasteOver(*controls.txtGreen, "77");
+    controls.sbBlue->setFocus();
+    QTest::keyClick(controls.sbBlue, Qt::Key_End);
     for (int i = 0; i < 5; ++i) {
-        window.hide();
-        window.show();
-        window.repaint();
+        fresh.hide();
+        fresh.show();
+        fresh.repaint();
         QApplication::processEvents();
     }
-    const QImage after = ui().grpRGBPicker->grab().toImage();
-    for (QWidget* box : {static_cast<QWidget*>(ui().imgRed), static_cast<QWidget*>(ui().imgGreen),
-                         static_cast<QWidget*>(ui().imgBlue)})
-        EXPECT_EQ(strip(after, box), strip(before, box)) << box->objectName().toStdString();
-    EXPECT_EQ(tessaline::TJPEGImage::decodeCount(), decodes);
+    const QImage after = controls.grpRGBPicker->grab().toImage();
+    for (QWidget* box :
+         {static_cast<QWidget*>(controls.imgRed), static_cast<QWidget*>(controls.imgGreen),
+          static_cast<QWidget*>(controls.imgBlue)})
+        EXPECT_EQ(strip(after, box), strip(first, box)) << box->objectName().toStdString();
+    EXPECT_EQ(TJPEGImage::decodeCount() - before, 3);
 }
 
-TEST_F(MainWindowTest, AChosenColourShowsInItsSwatchAndTheHexTextOnly) {
+TEST_F(MainWindowTest, AChosenColorShowsInItsSwatchAndTheHexTextOnly) {
     ui().sbGreen->setValue(16);
     answer = [](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(0x56, 0x34, 0x12));
         dialog.accept();
     };
     QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
-    EXPECT_EQ(shownColour(ui().txtWinPalCol), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(shownColor(*ui().txtWinPalCol), QColor(0x56, 0x34, 0x12));
     EXPECT_EQ(ui().lblHexValue->text(), "#563412");
-    EXPECT_EQ(shownColour(ui().txtRGBCol), QColor(0, 16, 0));
+    EXPECT_EQ(shownColor(*ui().txtRGBCol), QColor(0, 16, 0));
     EXPECT_EQ(ui().sbGreen->value(), 16);
 
     answer = nullptr;  // cancelled: nothing changes
@@ -382,7 +336,7 @@ TEST_F(MainWindowTest, AChosenColourShowsInItsSwatchAndTheHexTextOnly) {
     EXPECT_EQ(ui().lblHexValue->text(), "#563412");
     ui().sbRed->setValue(1);  // the channels take the hex text back
     EXPECT_EQ(ui().lblHexValue->text(), "#011000");
-    EXPECT_EQ(shownColour(ui().txtWinPalCol), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(shownColor(*ui().txtWinPalCol), QColor(0x56, 0x34, 0x12));
     EXPECT_TRUE(reports.empty());
 }
 
@@ -398,3 +352,4 @@ TEST_F(MainWindowTest, ControlsHaveSpokenNames) {
 }
 
 }  // namespace
+}  // namespace tessaline

@@ -12,20 +12,15 @@
 #include <random>
 #include <string>
 
-#include "picker/colour_values.h"
+#include "picker/color_values.h"
 #include "picker/errors.h"
 #include "tests/support/qt_print.h"
-#include "ui/classic_look.h"
-#include "ui/picture_kinds.h"
-#include "ui/qt_colour.h"
-#include "ui/qt_controls.h"
+#include "tests/support/window_controls.h"
+#include "ui/controls/qt_color.h"
 #include "ui/tfrm_main.h"
-#include "ui/ui_main_window.h"
 
+namespace tessaline {
 namespace {
-
-using tessaline::ChannelFromText;
-using tessaline::HexValueText;
 
 // AddressSanitizer holds freed memory in quarantine, so resident memory grows
 // there by design; LeakSanitizer checks that build for leaks instead.
@@ -52,7 +47,7 @@ long residentKiB() {
 std::optional<int> valueOf(const ChannelEdit* box) {
     try {
         return ChannelFromText(box->text());
-    } catch (const tessaline::EConvertError&) {
+    } catch (const EConvertError&) {
         return std::nullopt;
     }
 }
@@ -98,7 +93,7 @@ public:
     }
 
 private:
-    const Ui::TfrmMain& ui() const { return m_window.ui(); }
+    const test::WindowControls& ui() const { return m_controls; }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
     void actOnBar(ChannelScrollBar* bar) {
@@ -171,8 +166,7 @@ private:
         const QString hex = ui().lblHexValue->text();
         if (red && green && blue && (anyBarMoved || hex != hexBefore)) {
             ASSERT_EQ(hex.toStdString(), HexValueText(*red, *green, *blue));
-            ASSERT_EQ(tessaline::fromQColor(ui().txtRGBCol->background()),
-                      tessaline::MakeColor(*red, *green, *blue));
+            ASSERT_EQ(fromQColor(ui().txtRGBCol->background()), MakeColor(*red, *green, *blue));
         }
         if (!(red && green && blue)) {
             ASSERT_EQ(hex, hexBefore);
@@ -181,13 +175,12 @@ private:
 
     std::mt19937 m_random;
     TfrmMain m_window;
+    test::WindowControls m_controls{m_window};
     std::array<std::pair<ChannelScrollBar*, ChannelEdit*>, 3> m_channels{};
     int m_reports = 0;
 };
 
 TEST(Soak, AHundredThousandRandomActionsKeepEveryPromiseInFlatMemory) {
-    applyClassicLook(*qApp);
-    tessaline::registerPictureKinds();
     Soak soak(20261215);
     ASSERT_TRUE(soak.waitUntilActive());
     constexpr int kActions = 100000, kWindow = 10000;
@@ -205,3 +198,4 @@ TEST(Soak, AHundredThousandRandomActionsKeepEveryPromiseInFlatMemory) {
 }
 
 }  // namespace
+}  // namespace tessaline

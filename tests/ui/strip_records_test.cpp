@@ -2,6 +2,7 @@
 // the layout of their JFIF data, segment by segment.
 #include <gtest/gtest.h>
 
+#include <QtEndian>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -9,26 +10,21 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-#include "tests/ui/strip_test_support.h"
+#include "strip_test_support.h"
 
 namespace {
 
 using strip_test::byteAt;
 using strip_test::Segment;
 
-struct StripCase {
-    const char* name;
-    int documentedN;  // N of the original pictures, for a size comparison
-};
+using tessaline::strips::Strip;
 
-constexpr std::array<StripCase, 3> kStrips = {
-    {{"imgRed", 843}, {"imgGreen", 866}, {"imgBlue", 814}}};
-
-void PrintTo(const StripCase& strip, std::ostream* out) {
-    *out << strip.name;
+// N of the original pictures, for a size comparison.
+int documentedN(const Strip& strip) {
+    return strip.name == "imgRed" ? 843 : strip.name == "imgGreen" ? 866 : 814;
 }
 
-class StripRecordTest : public testing::TestWithParam<StripCase> {
+class StripRecordTest : public testing::TestWithParam<Strip> {
 protected:
     void SetUp() override {
         record = strip_test::stripRecord(GetParam().name);
@@ -82,12 +78,14 @@ StandardTables standardTables() {
 
 TEST_P(StripRecordTest, RecordHoldsClassNameAndLength) {
     ASSERT_GE(record.size(), strip_test::kRecordHeader);
+    // Written out here rather than taken from the layout header, which the
+    // records were made with.
     EXPECT_EQ(byteAt(record, 0), 10);
     EXPECT_EQ(record.mid(1, 10), QByteArray("TJPEGImage"));
     const quint32 n = qFromLittleEndian<quint32>(record.constData() + 11);
     EXPECT_EQ(n, static_cast<quint32>(record.size() - strip_test::kRecordHeader));
     // Encoded with the same parameters, the size stays near the original's.
-    EXPECT_NEAR(static_cast<double>(n), GetParam().documentedN, GetParam().documentedN * 0.1);
+    EXPECT_NEAR(static_cast<double>(n), documentedN(GetParam()), documentedN(GetParam()) * 0.1);
 }
 
 TEST_P(StripRecordTest, SegmentsComeInOrderWithTheirSizes) {
@@ -210,8 +208,8 @@ TEST(StripRecordsTogether, AgreeUpToTheirCodedData) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strips, StripRecordTest, testing::ValuesIn(kStrips),
-                         [](const testing::TestParamInfo<StripCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Strips, StripRecordTest, testing::ValuesIn(tessaline::strips::kStrips),
+                         [](const testing::TestParamInfo<Strip>& info) {
                              return std::string(info.param.name);
                          });
 

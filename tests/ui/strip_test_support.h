@@ -3,18 +3,24 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QtEndian>
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "ui/strips/picture_record.h"
+#include "ui/strips/strip_table.h"
 
 // Reading and taking apart the gradient-strip picture records in tests.
 namespace strip_test {
 
-constexpr int kRecordHeader = 15;  // name length, "TJPEGImage", N
+constexpr auto kRecordHeader = static_cast<qsizetype>(tessaline::picture_record::kJpegDataOffset);
 
-inline QByteArray stripRecord(const QString& name) {
-    QFile file(":/strips/" + name);
+inline QByteArray stripRecord(std::string_view name) {
+    const std::string path = std::string(tessaline::strips::kResourcePrefix) + std::string(name);
+    QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no resource for a strip");
     return file.readAll();
 }
@@ -24,11 +30,9 @@ inline QByteArray jfifOf(const QByteArray& record) {
 }
 
 inline QByteArray recordOf(const QByteArray& jfif) {
-    QByteArray record("\x0ATJPEGImage", 11);
-    char n[4];
-    qToLittleEndian<quint32>(static_cast<quint32>(jfif.size()), n);
-    record.append(n, 4);
-    return record + jfif;
+    const std::string record = tessaline::picture_record::jpegRecord(
+        std::string_view(jfif.constData(), static_cast<std::size_t>(jfif.size())));
+    return QByteArray(record.data(), static_cast<qsizetype>(record.size()));
 }
 
 // One header segment of a JFIF file.
@@ -70,3 +74,12 @@ inline qsizetype entropyStart(const QByteArray& jfif) {
 }
 
 }  // namespace strip_test
+
+namespace tessaline::strips {
+
+// Names a strip in test output.
+inline void PrintTo(const Strip& strip, std::ostream* out) {
+    *out << strip.name;
+}
+
+}  // namespace tessaline::strips

@@ -1,4 +1,4 @@
-#include "ui/text_height_scaling.h"
+#include "ui/look/text_height_scaling.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,11 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "ui/picture_kinds.h"
+#include "tests/support/window_controls.h"
 #include "ui/tfrm_main.h"
-#include "ui/ui_main_window.h"
 
+namespace tessaline {
 namespace {
-
-class TextHeightScaling : public testing::Test {
-protected:
-    static void SetUpTestSuite() { tessaline::registerPictureKinds(); }
-};
 
 TEST(MulDiv, RoundsToTheNearestHalvesAwayFromZero) {
     struct Case {
@@ -31,15 +26,15 @@ TEST(MulDiv, RoundsToTheNearestHalvesAwayFromZero) {
             << c.value << "*" << c.numerator << "/" << c.denominator;
 }
 
-TEST_F(TextHeightScaling, TheDesignedFontNeedsNoScaling) {
+TEST(TextHeightScaling, TheDesignedFontNeedsNoScaling) {
     TfrmMain window;
     EXPECT_EQ(measuredTextHeight(window.font()), kDesignedTextHeight);
     EXPECT_EQ(window.size(), QSize(438, 207));
 }
 
-TEST_F(TextHeightScaling, ATallerFontScalesEveryControlByOneRatio) {
+TEST(TextHeightScaling, ATallerFontScalesEveryControlByOneRatio) {
     TfrmMain window;
-    const auto& ui = window.ui();
+    const test::WindowControls ui(window);
     scaleToTextHeight(window, 26);  // twice the designed height
     EXPECT_EQ(window.size(), QSize(876, 414));
     EXPECT_EQ(ui.grpRGBPicker->geometry(), QRect(16, 16, 850, 274));
@@ -51,9 +46,9 @@ TEST_F(TextHeightScaling, ATallerFontScalesEveryControlByOneRatio) {
     EXPECT_EQ(ui.imgRed->geometry().top(), ui.sbRed->geometry().bottom() + 1);
 }
 
-TEST_F(TextHeightScaling, OddRatiosKeepEdgesTogether) {
+TEST(TextHeightScaling, OddRatiosKeepEdgesTogether) {
     TfrmMain window;
-    const auto& ui = window.ui();
+    const test::WindowControls ui(window);
     scaleToTextHeight(window, 17);
     EXPECT_EQ(ui.imgGreen->geometry().top(), ui.sbGreen->geometry().bottom() + 1);
     EXPECT_EQ(ui.imgBlue->geometry().left(), mulDiv(24, 17, 13));
@@ -61,3 +56,4 @@ TEST_F(TextHeightScaling, OddRatiosKeepEdgesTogether) {
 }
 
 }  // namespace
+}  // namespace tessaline

@@ -1,0 +1,88 @@
+#include "picker/custom_colors.h"
+
+#include <optional>
+#include <string_view>
+
+#include "picker/color_values.h"
+
+namespace tessaline {
+namespace {
+
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Names match without regard to case, as a string list's name lookup does.
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
+
+// The index of the first line whose text before its first "=" is `name`.
+std::optional<std::size_t> lineOf(const CustomColorLines& lines, std::string_view name) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const auto equals = line.find('=');
+        if (equals != std::string_view::npos && sameName(line.substr(0, equals), name)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> parseHex(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (digit < 0) return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(digit);
+        if (value > 0xFFFFFFFFu) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+std::string CustomColorName(int slot) {
+    return std::string("Color") + "ABCDEFGHIJKLMNOP"[slot];
+}
+
+std::string CustomColorText(std::uint32_t value) {
+    std::string digits = HexDigits(static_cast<std::int32_t>(value));
+    if (digits.size() < 6) digits.insert(0, 6 - digits.size(), '0');
+    return digits;
+}
+
+std::uint32_t CustomColorValue(const CustomColorLines& lines, int slot) {
+    const auto index = lineOf(lines, CustomColorName(slot));
+    if (!index) return kUnsetCustomColor;
+    const std::string_view line = lines[*index];
+    return parseHex(line.substr(line.find('=') + 1)).value_or(kUnsetCustomColor);
+}
+
+void SetCustomColorValue(CustomColorLines& lines, int slot, std::uint32_t value) {
+    const std::string name = CustomColorName(slot);
+    std::string line = name + "=" + CustomColorText(value);
+    if (const auto index = lineOf(lines, name))
+        lines[*index] = std::move(line);
+    else
+        lines.push_back(std::move(line));
+}
+
+CustomColorArray ReadCustomColors(const CustomColorLines& lines) {
+    CustomColorArray colors{};
+    for (int slot = 0; slot < kCustomColorCount; ++slot)
+        colors[static_cast<std::size_t>(slot)] = CustomColorValue(lines, slot);
+    return colors;
+}
+
+void WriteCustomColors(CustomColorLines& lines, const CustomColorArray& colors) {
+    for (int slot = 0; slot < kCustomColorCount; ++slot)
+        SetCustomColorValue(lines, slot, colors[static_cast<std::size_t>(slot)]);
+}
+
+}  // namespace tessaline

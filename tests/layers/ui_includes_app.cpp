@@ -1,0 +1,3 @@
+// Must not compile: the window knows nothing of the application shell above it.
+#include "app/application.h"
+#include "ui/tfrm_main.h"

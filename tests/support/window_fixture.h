@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/window_controls.h"
+#include "ui/tfrm_main.h"
+
+class QColorDialog;
+class QLineEdit;
+
+namespace tessaline::test {
+
+// The colour in the middle of a control, as drawn on screen.
+QColor shownColor(QWidget& control);
+
+// Replaces the whole text of a box by typing, as a user would (an empty text
+// by deleting the selection).
+void retype(QLineEdit& box, const QString& text);
+
+// Pastes over the whole text of a box, as a user would with Ctrl+A, Ctrl+V.
+void pasteOver(QLineEdit& box, const QString& text);
+
+// The main window, shown and active, with its failures collected in
+// `reports` rather than shown in a box. Choose opens the colour dialog
+// modally: `answer` answers it once it is open, and without one it is
+// cancelled, so a test goes on.
+class WindowFixture : public testing::Test {
+protected:
+    void SetUp() override;
+
+    const WindowControls& ui() const { return m_controls; }
+
+    TfrmMain window;
+    std::vector<std::string> reports;
+    std::function<void(QColorDialog&)> answer;
+
+private:
+    WindowControls m_controls{window};
+    QTimer m_dialogAnswerer;
+};
+
+}  // namespace tessaline::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+#include "picker/controls.h"
+
+namespace tessaline {
+
+// A read-only box used only for its background colour: the channel swatches,
+// the combined swatch and the chosen colour's swatch.
+class SwatchEdit : public QLineEdit, public Swatch {
+    Q_OBJECT
+    Q_PROPERTY(QColor background READ background WRITE setBackground)
+public:
+    explicit SwatchEdit(QWidget* parent = nullptr);
+
+    void setColor(TColor color) override;
+    QColor background() const;
+    void setBackground(const QColor& color);
+};
+
+}  // namespace tessaline

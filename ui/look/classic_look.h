@@ -1,0 +1,12 @@
+#pragma once
+
+class QApplication;
+
+namespace tessaline {
+
+// The window's look: Qt's "Windows" style and its standard palette (button
+// face, window colour, black text), with scroll-bar thumbs of the usual
+// square size even though a page is a single step.
+void applyClassicLook(QApplication& app);
+
+}  // namespace tessaline

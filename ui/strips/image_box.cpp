@@ -1,0 +1,44 @@
+#include "ui/strips/image_box.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include "ui/strips/graphic_errors.h"
+#include "ui/strips/picture_kinds.h"
+
+namespace tessaline {
+
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Left clear on purpose: an opaque box would hide the parent's face in the
+    // column that the picture does not cover.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAutoFillBackground(false);
+}
+
+ImageBox::~ImageBox() = default;
+
+void ImageBox::setPictureResource(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EInvalidGraphic("cannot read the picture record " + resource.toStdString());
+    }
+    loadPictureRecord(file.readAll());
+    m_pictureResource = resource;
+}
+
+void ImageBox::loadPictureRecord(QByteArrayView record) {
+    m_picture = readPictureRecord(record);
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*) {
+    if (!m_picture) return;
+    // The painter is clipped to the box, so picture rows and columns beyond it
+    // stay hidden. The box's depth is that of the screen it is on.
+    QPainter painter(this);
+    m_picture->draw(painter, QPoint(0, 0), depth());
+}
+
+}  // namespace tessaline
