@@ -1,4 +1,5 @@
-# The two everyday commands: `make run` and `make test`.
+# The two everyday commands: `make run` and `make test`. Each installs only
+# the Debian packages it needs.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -10,11 +11,17 @@ endif
 
 all: build
 
+# What `deps` installs: building and running, plus what the goals given add.
+# The tests (and the benchmark tools) are configured only for `make test`, so
+# the other goals need none of the test tools.
+DEPS_FOR := $(filter test,$(MAKECMDGOALS))
+TESTING := $(if $(filter test,$(MAKECMDGOALS)),ON,OFF)
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS_FOR)
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=$(TESTING) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
