@@ -1,0 +1,51 @@
+#include "app/platform_choice.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <string_view>
+
+namespace tessaline {
+namespace {
+
+// An empty variable names nothing: Qt ignores an empty QT_QPA_PLATFORM, and
+// an empty display name reaches no display.
+bool isSet(const char* name) {
+    return !qEnvironmentVariableIsEmpty(name);
+}
+
+// Whether Qt's command line holds the option with a value after it, with one
+// dash or two as Qt reads it: "-platform NAME", or the X11 plugin's
+// "-display NAME".
+bool hasQtOption(int argc, const char* const* argv, std::string_view option) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--")) argument.remove_prefix(1);
+        if (argument == option) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string choosePlatform(int argc, const char* const* argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    if (isSet("QT_QPA_PLATFORM") || hasQtOption(argc, argv, "-platform")) return {};
+
+    // WAYLAND_SOCKET is the connection a compositor hands to a client it starts.
+    const bool hasX11 = isSet("DISPLAY") || hasQtOption(argc, argv, "-display");
+    const bool hasWayland = isSet("WAYLAND_DISPLAY") || isSet("WAYLAND_SOCKET");
+    std::string platform;
+    if (hasX11)
+        platform = hasWayland ? "xcb;wayland" : "xcb";
+    else if (hasWayland)
+        platform = "wayland";
+    if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    return platform;
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return {};
+#endif
+}
+
+}  // namespace tessaline

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The built picker in a Wayland session: a headless Weston compositor, and an
+# X display of its own standing in for XWayland where the scenario has one.
+#   wayland_e2e.sh SCENARIO BUILD_DIR
+# Scenarios:
+#   x11-in-wayland-session  DISPLAY and WAYLAND_DISPLAY set, XDG_SESSION_TYPE
+#                           wayland: the window appears on the X display and
+#                           the program never speaks Wayland
+#   wayland-only            only WAYLAND_DISPLAY: the window appears on Wayland
+#                           and stays up until SIGTERM ends the program
+#   x-display-not-answering DISPLAY names no server: Wayland is the fallback
+#   user-platform-wins      both displays, but -platform wayland is given
+# What the program says over Wayland is logged by libwayland (WAYLAND_DEBUG);
+# its window there is the xdg_toplevel titled as the picker. Every process
+# started here is ended when the script ends, and every wait is bounded.
+set -euo pipefail
+scenario=$1
+build=$2
+program=$build/app/tessaline-color-picker
+title='Tessaline Color Picker'
+
+work=$(mktemp -d)
+helpers=()
+picker=""
+cleanup() {
+  local status=$?
+  [[ -n $picker ]] && kill "$picker" 2>/dev/null
+  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do kill "${helpers[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+  echo "wayland e2e $scenario: $*" >&2
+  for log in weston xvfb; do
+    [[ -s $work/$log.log ]] && sed "s/^/$log: /" "$work/$log.log" | tail -n 20 >&2
+  done
+  # The Wayland protocol log is long: its last lines are the telling ones.
+  [[ -s $work/picker.log ]] && tail -n 40 "$work/picker.log" | sed 's/^/picker: /' >&2
+  exit 1
+}
+
+# Runs the command until it succeeds, for at most $1 seconds.
+wait_for() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
+# Nothing of the user's: no settings, no session, no displays.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE XDG_CURRENT_DESKTOP \
+  SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORM
+
+lifetime=100
+start_weston() {
+  timeout -k 2 $lifetime weston --backend=headless-backend.so --socket=tessaline-wayland \
+    --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+  helpers+=($!)
+  wait_for 20 test -S "$XDG_RUNTIME_DIR/tessaline-wayland" || fail "weston did not start"
+  export WAYLAND_DISPLAY=tessaline-wayland XDG_SESSION_TYPE=wayland
+}
+start_xvfb() {
+  # Xvfb picks a free display number and writes it to fd 3.
+  timeout -k 2 $lifetime Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
+  helpers+=($!)
+  wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
+start_picker() {
+  WAYLAND_DEBUG=client timeout -k 2 $lifetime "$program" "$@" >"$work/picker.log" 2>&1 &
+  picker=$!
+}
+
+running() {
+  local state
+  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+# The picker's visible windows on the X display (a display of its own: the
+# program runs under timeout, so its process is not $picker).
+x_windows() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null || true; }
+on_x() { [[ -n $(x_windows) ]]; }
+# Its window on Wayland: a toplevel titled as the picker, and a buffer
+# attached to a surface and committed, so something was drawn.
+on_wayland() {
+  grep -q "xdg_toplevel@[0-9]*\.set_title(\"$title\")" "$work/picker.log" &&
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/picker.log" &&
+    grep -q 'wl_surface@[0-9]*\.commit()' "$work/picker.log"
+}
+spoke_wayland() { grep -q 'wl_display@1\.' "$work/picker.log"; }
+
+# Stays up for a while, then is ended as a session ends it: SIGTERM.
+expect_up_until_sigterm() {
+  sleep 2
+  running || fail "the program ended on its own"
+  kill -TERM "$picker"
+  wait_for 10 eval '! running' || fail "still running 10 s after SIGTERM"
+  local status=0
+  wait "$picker" || status=$?
+  picker=""
+  case $status in
+    0) echo "wayland e2e $scenario: exit code 0 after SIGTERM" ;;
+    # The default action of SIGTERM, before the program handles it itself.
+    143) echo "wayland e2e $scenario: ended by SIGTERM (exit code 143)" ;;
+    *) fail "exit code $status after SIGTERM" ;;
+  esac
+}
+
+case $scenario in
+  x11-in-wayland-session)
+    start_weston
+    start_xvfb
+    start_picker
+    wait_for 20 on_x || fail "no window titled $title on the X display"
+    ! spoke_wayland || fail "the program connected to the Wayland compositor"
+    # It is the whole program on X: its Exit button ends it with 0.
+    window=$(x_windows | head -n 1)
+    xdotool mousemove --window "$window" 384 188 click 1
+    wait_for 10 eval '! running' || fail "still running 10 s after a click on Exit"
+    status=0
+    wait "$picker" || status=$?
+    picker=""
+    [[ $status -eq 0 ]] || fail "exit code $status after a click on Exit"
+    echo "wayland e2e $scenario: the window was on X; exit code 0 after a click on Exit"
+    ;;
+  wayland-only)
+    start_weston
+    start_picker
+    wait_for 20 on_wayland || fail "no window titled $title on Wayland"
+    expect_up_until_sigterm
+    ;;
+  x-display-not-answering)
+    start_weston
+    # A display number no server has: the X11 plugin cannot connect.
+    export DISPLAY=:7391
+    [[ ! -e /tmp/.X11-unix/X7391 ]] || fail "display :7391 exists on this machine"
+    start_picker
+    wait_for 20 on_wayland || fail "no window titled $title on Wayland"
+    expect_up_until_sigterm
+    ;;
+  user-platform-wins)
+    start_weston
+    start_xvfb
+    start_picker -platform wayland
+    wait_for 20 on_wayland || fail "no window titled $title on Wayland"
+    ! on_x || fail "a window appeared on the X display despite -platform wayland"
+    expect_up_until_sigterm
+    ;;
+  *)
+    echo "wayland_e2e.sh: unknown scenario $scenario" >&2
+    exit 2
+    ;;
+esac
