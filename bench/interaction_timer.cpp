@@ -20,9 +20,9 @@
 //      and Backspace in turn --digits times, each "2" timed to the repaint of
 //      the --digit-repaints areas ("digit");
 //   4. types "a" into that box --errors times, each timed to a new window
-//      (the error box) viewable and painted ("error_box"; the first one also
-//      as "first_error_box"), which is closed with Esc before Backspace takes
-//      the "a" back.
+//      (the error box) viewable and painted ("error_box", and again as
+//      "first_error_box" or "later_error_box"), which is closed with Esc
+//      before Backspace takes the "a" back.
 // Every input waits for the window to have been --quiet ms without a repaint,
 // and after a dialog closes, for the program to have destroyed it and for the
 // main window to have the keyboard again, so each figure starts from an idle
@@ -818,8 +818,9 @@ void showErrorBoxes(Session& s, const Options& o) {
         const ProcessCost after = s.programCost();
         std::string line = dialogLine("error_box", times, before, after);
         // The first box of a run also pays for what the program first needs
-        // for a message box; its cost is kept apart as well.
-        if (i == 0) line += " " + dialogLine("first_error_box", times, before, after);
+        // for a message box; it is kept apart from the later ones as well.
+        line +=
+            " " + dialogLine(i == 0 ? "first_error_box" : "later_error_box", times, before, after);
         report(line);
         s.waitForFocus(box, "the error box");
         s.input("Escape", [&] { s.key("Escape"); });
