@@ -14,49 +14,30 @@
 // The window is found through the X server's own notifications rather than by
 // polling (tools that poll do so every half second), and structure events are
 // selected before the program starts, so no map can be missed.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "x_program.h"
 
 namespace {
 
-double nowMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
+using bench::nowMs;
 
 [[noreturn]] void usage() {
     std::fprintf(stderr,
                  "usage: map_wait [--timeout S] [--settle S] [--idle S] [--trace] TITLE -- "
                  "PROGRAM [ARG...]\n");
     std::exit(64);
-}
-
-// Windows vanish while we look at them (Qt's short-lived helper windows, the
-// window manager's frames); the default handler would end us for that.
-int ignoreXError(Display*, XErrorEvent*) {
-    return 0;
 }
 
 struct Options {
@@ -99,40 +80,6 @@ Options parse(int argc, char* argv[]) {
     o.command.push_back(nullptr);
     return o;
 }
-
-class TitleReader {
-public:
-    explicit TitleReader(Display* dpy)
-        : m_dpy(dpy),
-          m_netWmName(XInternAtom(dpy, "_NET_WM_NAME", False)),
-          m_utf8(XInternAtom(dpy, "UTF8_STRING", False)) {}
-
-    std::optional<std::string> title(Window w) const {
-        if (auto name = property(w, m_netWmName, m_utf8)) return name;
-        return property(w, XA_WM_NAME, AnyPropertyType);
-    }
-
-private:
-    std::optional<std::string> property(Window w, Atom name, Atom type) const {
-        Atom actualType = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_dpy, w, name, 0, 1024, False, type, &actualType, &format, &count,
-                               &remaining, &data) != Success ||
-            !data)
-            return std::nullopt;
-        std::optional<std::string> text;
-        if (format == 8) text.emplace(reinterpret_cast<const char*>(data), count);
-        XFree(data);
-        return text;
-    }
-
-    Display* m_dpy;
-    Atom m_netWmName;
-    Atom m_utf8;
-};
 
 struct CpuSample {
     long ticks = 0;     // utime + stime, in clock ticks
@@ -214,25 +161,6 @@ void traceEvent(Display* dpy, const XEvent& event, double atMs) {
     }
 }
 
-bool alive(pid_t pid) {
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == 0;
-}
-
-void end(pid_t pid) {
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) != 0) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-void sleepS(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -243,28 +171,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "map_wait: cannot open display\n");
         return 69;
     }
-    XSetErrorHandler(ignoreXError);
+    XSetErrorHandler(bench::ignoreXError);
     const Window root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);
     fcntl(ConnectionNumber(dpy), F_SETFD, FD_CLOEXEC);
-    const TitleReader titles(dpy);
+    const bench::TitleReader titles(dpy);
 
-    const pid_t parent = getpid();
     const double started = nowMs();
-    const pid_t pid = fork();
+    const pid_t pid = bench::startProgram(options.command);
     if (pid < 0) {
         std::perror("map_wait: fork");
         return 71;
-    }
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) _exit(1);
-        dup2(STDERR_FILENO, STDOUT_FILENO);  // our stdout carries the figures only
-        execvp(options.command[0], options.command.data());
-        std::fprintf(stderr, "map_wait: cannot run %s: %s\n", options.command[0],
-                     std::strerror(errno));
-        _exit(127);
     }
 
     // Top-level windows are created as children of the root; each one is
@@ -300,7 +218,7 @@ int main(int argc, char* argv[]) {
             }
         }
         if (viewableAt >= 0) break;
-        if (!alive(pid)) {
+        if (!bench::alive(pid)) {
             std::fprintf(stderr, "map_wait: the program ended before its window was shown\n");
             return 1;
         }
@@ -316,7 +234,7 @@ int main(int argc, char* argv[]) {
                     std::fprintf(stderr, "map_wait: a window titled \"%s\" was shown\n",
                                  title->c_str());
             }
-            end(pid);
+            bench::endProgram(pid);
             return 2;
         }
         pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
@@ -335,21 +253,21 @@ int main(int argc, char* argv[]) {
     for (Window w : candidates) XSelectInput(dpy, w, NoEventMask);
     XSync(dpy, True);
 
-    sleepS(options.settleS);
+    bench::sleepS(options.settleS);
     const auto before = cpuSample(pid);
-    sleepS(options.idleS);
+    bench::sleepS(options.idleS);
     const auto after = cpuSample(pid);
     const auto status = slurp("/proc/" + std::to_string(pid) + "/status");
-    if (!before || !after || !status || !alive(pid)) {
+    if (!before || !after || !status || !bench::alive(pid)) {
         std::fprintf(stderr, "map_wait: the program ended while it was being measured\n");
-        end(pid);
+        bench::endProgram(pid);
         return 1;
     }
     std::printf("start_ms=%.3f vmhwm_kb=%ld vmrss_kb=%ld idle_ticks=%ld idle_switches=%ld\n",
                 viewableAt - started, statusField(*status, "VmHWM"), statusField(*status, "VmRSS"),
                 after->ticks - before->ticks, after->switches - before->switches);
     std::fflush(stdout);
-    end(pid);
+    bench::endProgram(pid);
     XCloseDisplay(dpy);
     return 0;
 }
