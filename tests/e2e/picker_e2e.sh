@@ -61,6 +61,13 @@ helpers+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 wait_for 10 wm_ready || fail "openbox did not start"
 
+# A screen resolution other than 96 dpi, as a desktop sets it: Qt scales the
+# window by Xft.dpi / 96. The server keeps the setting while openbox is
+# connected.
+if [[ $scenario =~ ^place-([0-9]+)dpi$ ]]; then
+  echo "Xft.dpi: ${BASH_REMATCH[1]}" | xrdb -merge - || fail "xrdb could not set Xft.dpi"
+fi
+
 # Qt's own arguments are Qt's: -qwindowgeometry places the first window.
 if [[ $scenario == qwindowgeometry ]]; then
   start=("$build/app/tessaline-color-picker" -qwindowgeometry +400+300)
@@ -219,6 +226,15 @@ case $scenario in
     [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 with -qwindowgeometry"
+    ;;
+  place-*dpi)
+    # The place is in screen pixels at every resolution, never scaled.
+    [[ $(frame_place) == 192,130 ]] ||
+      fail "at Xft.dpi ${scenario//[!0-9]/} the window opened at $(frame_place), not 192,130"
+    echo "e2e $scenario: the window's outer corner is at 192,130;" \
+      "its client area is $(xwininfo -id "$window" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')"
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 at Xft.dpi ${scenario//[!0-9]/}"
     ;;
   *)
     fail "no scenario $scenario"
