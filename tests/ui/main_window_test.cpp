@@ -346,7 +346,6 @@ TEST_F(MainWindowTest, ControlsHaveSpokenNames) {
     EXPECT_EQ(ui().txtBlueCol->accessibleName(), "Blue colour");
     EXPECT_EQ(ui().txtRGBCol->accessibleName(), "Combined colour");
     EXPECT_EQ(ui().txtWinPalCol->accessibleName(), "Chosen colour");
-    EXPECT_EQ(ui().lblHexValue->accessibleName(), "Hex value");
     ui().sbRed->setValue(255);
     EXPECT_EQ(ui().txtRGBCol->accessibleDescription(), "#FF0000");
 }

@@ -6,6 +6,7 @@ namespace tessaline {
 
 SwatchEdit::SwatchEdit(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
+    describeColor();
 }
 
 void SwatchEdit::setColor(TColor color) {
@@ -21,7 +22,11 @@ void SwatchEdit::setBackground(const QColor& color) {
     QPalette colors = palette();
     colors.setColor(QPalette::Base, color);
     setPalette(colors);
-    setAccessibleDescription(color.name().toUpper());
+    describeColor();
+}
+
+void SwatchEdit::describeColor() {
+    setAccessibleDescription(background().name().toUpper());
 }
 
 }  // namespace tessaline
