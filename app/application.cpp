@@ -6,11 +6,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 
+#include "app/error_box.h"
 #include "app/error_text.h"
 #include "app/version.h"
 #include "ui/setup.h"
@@ -19,33 +19,6 @@
 namespace tessaline {
 
 namespace {
-
-// Bounds the text inside a box, so a runaway message still gives a box that
-// fits on the screen; the whole text stays reachable through "Show Details".
-constexpr qsizetype kShownCharacters = 1000;
-constexpr qsizetype kShownLines = 20;
-
-QString elided(const QString& text) {
-    qsizetype cut = std::min(text.size(), kShownCharacters);
-    qsizetype lines = 0;
-    for (qsizetype at = 0; at < cut; ++at) {
-        if (text[at] == u'\n' && ++lines == kShownLines) cut = at;
-    }
-    if (cut == text.size()) return text;
-    if (text[cut - 1].isHighSurrogate()) --cut;
-    return text.left(cut) + QChar(0x2026);
-}
-
-// A box with one OK button, the error icon and the message as plain text: a
-// message that quotes what the user typed must not be read as markup.
-QMessageBox* makeBox(const QString& caption, const QString& message, QWidget* owner) {
-    auto* box = new QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, owner);
-    box->setTextFormat(Qt::PlainText);
-    const QString shown = elided(message);
-    box->setText(shown);
-    if (shown != message) box->setDetailedText(message);
-    return box;
-}
 
 // Once a modal box has taken the mouse, the release of a button pressed
 // before never reaches the control that took the press: a dragged thumb would
@@ -157,7 +130,7 @@ void Application::showErrorBox(const std::exception& error) {
     // stays above it. The owner deletes the box if it goes first.
     QWidget* owner = activeWindow();
     if (owner == nullptr && m_frmMain && m_frmMain->isVisible()) owner = m_frmMain.get();
-    const QPointer<QMessageBox> box = makeBox(title(), message, owner);
+    const QPointer<QMessageBox> box = makeErrorBox(title(), message, owner);
     box->exec();
     delete box.data();
 }
@@ -171,7 +144,7 @@ void Application::showStartupFailure(const std::exception& error) noexcept {
         // title is "Application Error" alone.
         setApplicationDisplayName(QString());
         const std::unique_ptr<QMessageBox> box(
-            makeBox(QStringLiteral("Application Error"), text, nullptr));
+            makeErrorBox(QStringLiteral("Application Error"), text, nullptr));
         box->exec();
     } catch (...) {
         writeToStandardError(error.what());

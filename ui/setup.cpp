@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPointer>
 
+#include "ui/accessibility/accessible_roles.h"
 #include "ui/look/classic_look.h"
 
 namespace tessaline {
@@ -27,6 +28,7 @@ void setUpUi() {
     preparedFor = app;
     applyClassicLook(*app);
     QApplication::setFont(windowFont());
+    installAccessibleRoles();
 }
 
 }  // namespace tessaline

@@ -7,6 +7,7 @@
 #include "picker/choose_handler.h"
 #include "ui/color_dialog/color_dialog.h"
 #include "ui/look/text_height_scaling.h"
+#include "ui/look/window_place.h"
 #include "ui/setup.h"
 #include "ui_main_window.h"
 
@@ -36,7 +37,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     scaleToTextHeight(*this, measuredTextHeight(font()));
     // Qt scales the whole window by the screen's pixel ratio; its place on
     // the screen is in the screen's own pixels and does not scale.
-    move((QPointF(kStoredPlace) / devicePixelRatioF()).toPoint());
+    placeWindowAt(*this, kStoredPlace);
 
     dlgColor = new TColorDialog(this);
     dlgColor->setObjectName(QStringLiteral("dlgColor"));

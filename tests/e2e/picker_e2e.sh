@@ -61,6 +61,13 @@ helpers+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 wait_for 10 wm_ready || fail "openbox did not start"
 
+# A screen resolution other than 96 dpi, as a desktop sets it: Qt scales the
+# window by Xft.dpi / 96. The server keeps the setting while openbox is
+# connected.
+if [[ $scenario =~ ^place-([0-9]+)dpi$ ]]; then
+  echo "Xft.dpi: ${BASH_REMATCH[1]}" | xrdb -merge - || fail "xrdb could not set Xft.dpi"
+fi
+
 # Qt's own arguments are Qt's: -qwindowgeometry places the first window.
 if [[ $scenario == qwindowgeometry ]]; then
   start=("$build/app/tessaline-color-picker" -qwindowgeometry +400+300)
@@ -95,6 +102,12 @@ pixel_is() { [[ $(pixel_at "$1" "$2") == "$3" ]]; }
 txt_red_col=(368 34)
 txt_rgb_col=(220 130)
 txt_win_pal_col=(152 178)
+
+# The pixels of a rectangle of the window's client area, one a line:
+#   pixels_of X Y WIDTH HEIGHT
+pixels_of() {
+  import -window "$window" -crop "$3x$4+$1+$2" +repage -depth 8 txt:- 2>/dev/null | tail -n +2
+}
 
 # The outer top-left corner of the window, frame included.
 frame_place() {
@@ -219,6 +232,29 @@ case $scenario in
     [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 with -qwindowgeometry"
+    ;;
+  focus-swatch)
+    # The focus starts on the red bar; six Tabs take it to txtRedCol, a black
+    # read-only box, and a seventh takes it on to the next box.
+    red_col=(360 24 17 21)
+    unfocused=$(pixels_of "${red_col[@]}")
+    [[ -n $unfocused ]] || fail "no picture of txtRedCol"
+    looks_unfocused() { [[ $(pixels_of "${red_col[@]}") == "$unfocused" ]]; }
+    xdotool key --delay 50 Tab Tab Tab Tab Tab Tab
+    wait_for 5 eval '! looks_unfocused' || fail "txtRedCol looks the same with the focus as without"
+    xdotool key Tab
+    wait_for 5 looks_unfocused || fail "txtRedCol still shows the focus after it moved on"
+    xdotool key alt+F4
+    expect_exit_code_zero "Tab to txtRedCol and on, then Alt+F4"
+    ;;
+  place-*dpi)
+    # The place is in screen pixels at every resolution, never scaled.
+    [[ $(frame_place) == 192,130 ]] ||
+      fail "at Xft.dpi ${scenario//[!0-9]/} the window opened at $(frame_place), not 192,130"
+    echo "e2e $scenario: the window's outer corner is at 192,130;" \
+      "its client area is $(xwininfo -id "$window" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')"
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 at Xft.dpi ${scenario//[!0-9]/}"
     ;;
   *)
     fail "no scenario $scenario"

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -340,13 +341,67 @@ TEST_F(MainWindowTest, AChosenColorShowsInItsSwatchAndTheHexTextOnly) {
     EXPECT_TRUE(reports.empty());
 }
 
+// A swatch with the focus shows it whatever its colour, keeping its size and
+// its colour: a user tabbing through the window never loses track of it.
+TEST_F(MainWindowTest, AFocusedReadOnlyBoxShowsItsFocusOnAnyColor) {
+    const QColor colors[] = {
+        Qt::black, Qt::white, QColor(0x80, 0x80, 0x80), QColor(0x7F, 0x7F, 0x7F), Qt::red,
+        Qt::blue,  Qt::yellow};
+    const auto luminance = [](const QColor& c) {
+        return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+    };
+    for (SwatchEdit* swatch :
+         {ui().txtRedCol, ui().txtGreenCol, ui().txtBlueCol, ui().txtRGBCol, ui().txtWinPalCol}) {
+        const QSize size = swatch->size();
+        for (const QColor& color : colors) {
+            const std::string what =
+                swatch->objectName().toStdString() + " on " + color.name().toStdString();
+            swatch->setBackground(color);
+            ui().sbRed->setFocus();
+            const QImage unfocused = swatch->grab().toImage();
+            swatch->setFocus();
+            ASSERT_TRUE(swatch->hasFocus()) << what;
+            const QImage focused = swatch->grab().toImage();
+            ASSERT_EQ(focused.size(), unfocused.size()) << what;
+            EXPECT_EQ(swatch->size(), size) << what;
+            EXPECT_EQ(focused.pixelColor(focused.width() / 2, focused.height() / 2), color) << what;
+
+            // Pixels that changed with the focus and stand out from the colour.
+            int standingOut = 0;
+            for (int y = 0; y < focused.height(); ++y)
+                for (int x = 0; x < focused.width(); ++x) {
+                    const QColor seen = focused.pixelColor(x, y);
+                    if (seen != unfocused.pixelColor(x, y) &&
+                        std::abs(luminance(seen) - luminance(color)) >= 100)
+                        ++standingOut;
+                }
+            EXPECT_GE(standingOut, 16) << what;
+        }
+    }
+}
+
+// A group box's etched frame begins half the text height less one pixel
+// below its top, where its caption's middle is.
+TEST_F(MainWindowTest, GroupBoxFramesRunAtHalfTheTextHeightLessOne) {
+    const int textHeight = QFontMetrics(window.font()).height();
+    ASSERT_EQ(textHeight, 13);
+    for (QGroupBox* group : {ui().grpRGBPicker, ui().grpWinPal, ui().grpHexValue}) {
+        const QImage image = group->grab().toImage();
+        const QColor face = group->palette().color(QPalette::Window);
+        const int column = image.width() - 4;  // clear of the caption
+        int top = -1;
+        for (int y = 0; y < image.height() && top < 0; ++y)
+            if (image.pixelColor(column, y) != face) top = y;
+        EXPECT_EQ(top, textHeight / 2 - 1) << group->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, ControlsHaveSpokenNames) {
     EXPECT_EQ(ui().sbRed->accessibleName(), "Red");
     EXPECT_EQ(ui().txtGreen->accessibleName(), "Green value");
     EXPECT_EQ(ui().txtBlueCol->accessibleName(), "Blue colour");
     EXPECT_EQ(ui().txtRGBCol->accessibleName(), "Combined colour");
     EXPECT_EQ(ui().txtWinPalCol->accessibleName(), "Chosen colour");
-    EXPECT_EQ(ui().lblHexValue->accessibleName(), "Hex value");
     ui().sbRed->setValue(255);
     EXPECT_EQ(ui().txtRGBCol->accessibleDescription(), "#FF0000");
 }

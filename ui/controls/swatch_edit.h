@@ -8,7 +8,9 @@
 namespace tessaline {
 
 // A read-only box used only for its background colour: the channel swatches,
-// the combined swatch and the chosen colour's swatch.
+// the combined swatch and the chosen colour's swatch. Assistive technology
+// reads its colour as #RRGGBB in its description, and a focus rectangle
+// shows when it has the focus.
 class SwatchEdit : public QLineEdit, public Swatch {
     Q_OBJECT
     Q_PROPERTY(QColor background READ background WRITE setBackground)
@@ -18,6 +20,12 @@ public:
     void setColor(TColor color) override;
     QColor background() const;
     void setBackground(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void describeColor();
 };
 
 }  // namespace tessaline

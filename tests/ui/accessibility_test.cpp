@@ -1,0 +1,201 @@
+// What assistive technology reads of the window, through Qt's accessibility
+// interfaces: the role, name, description and value of every control, and
+// the events that tell a screen reader the hex text has changed.
+#include <gtest/gtest.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QMetaEnum>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "tests/support/qt_print.h"
+#include "tests/support/window_fixture.h"
+
+namespace tessaline {
+namespace {
+
+using test::pasteOver;
+
+QAccessibleInterface& accessible(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (iface == nullptr) throw std::logic_error("no accessible interface");
+    return *iface;
+}
+
+// What a screen reader would read of a control, in one line per field.
+struct Reading {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString description;
+    QString value;  // the value interface's number, else the Value text
+};
+
+Reading read(QObject* object) {
+    QAccessibleInterface& iface = accessible(object);
+    Reading reading{iface.role(), iface.text(QAccessible::Name),
+                    iface.text(QAccessible::Description), iface.text(QAccessible::Value)};
+    if (QAccessibleValueInterface* value = iface.valueInterface())
+        reading.value = value->currentValue().toString();
+    return reading;
+}
+
+void PrintTo(const Reading& r, std::ostream* out) {
+    *out << "role " << QMetaEnum::fromType<QAccessible::Role>().valueToKey(r.role) << ", name \""
+         << r.name.toStdString() << "\", description \"" << r.description.toStdString()
+         << "\", value \"" << r.value.toStdString() << '"';
+}
+
+bool operator==(const Reading& a, const Reading& b) {
+    return a.role == b.role && a.name == b.name && a.description == b.description &&
+           a.value == b.value;
+}
+
+// One event as a screen reader gets it: what changed, and what the control's
+// name reads at that moment.
+struct SeenEvent {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+};
+
+std::vector<SeenEvent>& seenEvents() {
+    static std::vector<SeenEvent> events;
+    return events;
+}
+
+void collectEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    seenEvents().push_back(
+        {event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+// No assistive technology ever connects on the offscreen platform, so the
+// tests turn accessibility on themselves, as one would by connecting, and
+// take the events in place of the platform's bridge.
+class AccessibilityTest : public test::WindowFixture {
+protected:
+    static void SetUpTestSuite() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(collectEvent);
+    }
+    static void TearDownTestSuite() { QAccessible::installUpdateHandler(nullptr); }
+
+    void SetUp() override {
+        test::WindowFixture::SetUp();
+        seenEvents().clear();
+    }
+};
+
+struct Expected {
+    const char* control;
+    Reading reading;
+};
+
+TEST_F(AccessibilityTest, EveryControlIsReadAsItShows) {
+    using A = QAccessible;
+    const Expected table[] = {
+        {"frmMain", {A::Window, "Tessaline Color Picker", "", ""}},
+        {"grpRGBPicker", {A::Grouping, "RGB Picker", "", ""}},
+        {"imgRed", {A::Graphic, "Red gradient", "", ""}},
+        {"imgGreen", {A::Graphic, "Green gradient", "", ""}},
+        {"imgBlue", {A::Graphic, "Blue gradient", "", ""}},
+        {"sbRed", {A::ScrollBar, "Red", "", "0"}},
+        {"sbGreen", {A::ScrollBar, "Green", "", "0"}},
+        {"sbBlue", {A::ScrollBar, "Blue", "", "0"}},
+        {"txtRed", {A::EditableText, "Red value", "", "0"}},
+        {"txtGreen", {A::EditableText, "Green value", "", "0"}},
+        {"txtBlue", {A::EditableText, "Blue value", "", "0"}},
+        {"txtRedCol", {A::EditableText, "Red colour", "#000000", ""}},
+        {"txtGreenCol", {A::EditableText, "Green colour", "#000000", ""}},
+        {"txtBlueCol", {A::EditableText, "Blue colour", "#000000", ""}},
+        {"txtRGBCol", {A::EditableText, "Combined colour", "#000000", ""}},
+        {"grpWinPal", {A::Grouping, "Windows Palette", "", ""}},
+        {"cmdChoose", {A::Button, "Choose", "", ""}},
+        {"txtWinPalCol", {A::EditableText, "Chosen colour", "#FFFFFF", ""}},
+        {"cmdExit", {A::Button, "Exit", "", ""}},
+        {"grpHexValue", {A::Grouping, "Hex Value", "", ""}},
+        {"lblHexValue", {A::StaticText, "#000000", "", ""}},
+    };
+    for (const Expected& e : table) {
+        QObject* control = e.control == std::string("frmMain")
+                               ? static_cast<QObject*>(&window)
+                               : window.findChild<QObject*>(e.control);
+        ASSERT_NE(control, nullptr) << e.control;
+        EXPECT_EQ(read(control), e.reading) << e.control;
+    }
+}
+
+TEST_F(AccessibilityTest, TheHexTextIsReadInTheContextOfItsGroup) {
+    QAccessibleInterface& label = accessible(ui().lblHexValue);
+    const auto labels = label.relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object(), ui().grpHexValue);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Hex Value");
+}
+
+// The hex text after each change, and what a screen reader is told: the
+// label's name changed, and reading it then gives the new text.
+TEST_F(AccessibilityTest, EveryChangeOfTheHexTextIsAnnounced) {
+    struct Step {
+        const char* what;
+        std::function<void(const test::WindowControls&)> act;
+        QString hexText;
+    };
+    const Step steps[] = {
+        {"End on the red bar",
+         [](const test::WindowControls& ui) {
+             ui.sbRed->setFocus();
+             QTest::keyClick(ui.sbRed, Qt::Key_End);
+         },
+         "#FF0000"},
+        {"300 pasted into the red box",
+         [](const test::WindowControls& ui) { pasteOver(*ui.txtRed, "300"); }, "#FF0000"},
+        {"16 on the green bar", [](const test::WindowControls& ui) { ui.sbGreen->setValue(16); },
+         "#12C1000"},
+    };
+    for (const Step& step : steps) {
+        seenEvents().clear();
+        const QString before = ui().lblHexValue->text();
+        step.act(ui());
+        EXPECT_EQ(ui().lblHexValue->text(), step.hexText) << step.what;
+        EXPECT_EQ(read(ui().lblHexValue).name, step.hexText) << step.what;
+
+        std::vector<QString> announced;
+        for (const SeenEvent& event : seenEvents())
+            if (event.object == ui().lblHexValue && event.type == QAccessible::NameChanged)
+                announced.push_back(event.name);
+        if (before == step.hexText)
+            EXPECT_TRUE(announced.empty()) << step.what;
+        else
+            EXPECT_EQ(announced, std::vector<QString>{step.hexText}) << step.what;
+    }
+    // The swatches and the bars keep describing what they show.
+    EXPECT_EQ(read(ui().txtRGBCol).description, "#2C1000");
+    EXPECT_EQ(read(ui().sbGreen).value, "16");
+    EXPECT_EQ(read(ui().txtRed).value, "300");
+}
+
+// What else a change of a bar tells a screen reader: the bar's new value and
+// the new colour of its swatch and of the combined swatch.
+TEST_F(AccessibilityTest, ABarsChangeAnnouncesItsValueAndTheNewColours) {
+    ui().sbBlue->setValue(200);
+    const auto sent = [](QObject* object, QAccessible::Event type) {
+        return std::any_of(seenEvents().begin(), seenEvents().end(), [&](const SeenEvent& e) {
+            return e.object == object && e.type == type;
+        });
+    };
+    EXPECT_TRUE(sent(ui().sbBlue, QAccessible::ValueChanged));
+    EXPECT_TRUE(sent(ui().txtBlueCol, QAccessible::DescriptionChanged));
+    EXPECT_TRUE(sent(ui().txtRGBCol, QAccessible::DescriptionChanged));
+    EXPECT_EQ(read(ui().txtBlueCol).description, "#0000C8");
+    EXPECT_EQ(read(ui().txtBlue).value, "200");
+}
+
+}  // namespace
+}  // namespace tessaline

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace tessaline {
+
+// Puts a top-level window's outer top-left corner at a place given in the
+// screen's own pixels, whatever the screen's pixel ratio. Qt places windows
+// in device-independent pixels and rounds on the way to the screen, which
+// misses such a place by a pixel at ratios like 1.25 or 1.5; this sets the
+// native window's place directly. Made before the window is first shown, so
+// that anything that places it later (Qt's -qwindowgeometry, a window
+// manager's rules) still has the last word.
+void placeWindowAt(QWidget& window, QPoint screenPixels);
+
+}  // namespace tessaline
