@@ -59,9 +59,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links come from dpkg-shlibdeps. What it loads by
 # name is added here: Qt's Wayland plugin, for Wayland sessions without
-# XWayland, and the window's font.
+# XWayland, and the window's font. The window's place is set through Qt's
+# platform window (a header Qt keeps no binary promise for), so the package
+# holds to the Qt it was built with, as Debian's qt6-base-abi asks.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-wayland, fonts-dejavu-core, qt6-base-abi (= ${Qt6Core_VERSION})")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

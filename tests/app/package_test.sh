@@ -73,11 +73,16 @@ done
 for loaded in qt6-wayland fonts-dejavu-core; do
   depends_on "$loaded" || fail "Depends names no $loaded"
 done
-# Each is a package this system knows and has installed: the picker runs here.
+# The window is placed through Qt's platform window, which binds to Qt's version.
+depends_on "qt6-base-abi (= *)" || fail "Depends does not hold to the Qt it was built with"
+# Each is a package this system has installed, or one an installed package
+# provides: the picker runs here.
+provided=$(dpkg-query -W -f='${Status}|${Provides}\n' | sed -n 's/^install ok installed|//p')
 for entry in "${entries[@]}"; do
   dependency=${entry%% *}
   status=$(dpkg-query -W -f='${Status}' "$dependency" 2>/dev/null || true)
-  [[ $status == "install ok installed" ]] || fail "Depends names $dependency, which is not installed"
+  [[ $status == "install ok installed" ]] || grep -Eq "(^|, )$dependency( |,|$)" <<<"$provided" ||
+    fail "Depends names $dependency, which is not installed"
 done
 # Listed whole first: grep -q leaving early would break the pipe under pipefail.
 control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
