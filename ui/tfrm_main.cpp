@@ -2,12 +2,17 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 
+#include "picker/apply_color.h"
 #include "picker/choose_handler.h"
 #include "ui/color_dialog/color_dialog.h"
 #include "ui/look/text_height_scaling.h"
 #include "ui/setup.h"
+#include "ui/transfer/color_transfer.h"
 #include "ui_main_window.h"
 
 namespace tessaline {
@@ -41,17 +46,22 @@ TfrmMain::TfrmMain(QWidget* parent)
     dlgColor = new TColorDialog(this);
     dlgColor->setObjectName(QStringLiteral("dlgColor"));
 
+    m_sync = std::make_unique<ChannelSync>(pickerControls());
+    setAcceptDrops(true);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+PickerControls TfrmMain::pickerControls() const {
     auto& w = *m_ui;
-    m_sync = std::make_unique<ChannelSync>(PickerControls{
+    return PickerControls{
         {*w.sbRed, *w.txtRed, *w.txtRedCol},
         {*w.sbGreen, *w.txtGreen, *w.txtGreenCol},
         {*w.sbBlue, *w.txtBlue, *w.txtBlueCol},
         *w.txtRGBCol,
         *w.lblHexValue,
-    });
+    };
 }
-
-TfrmMain::~TfrmMain() = default;
 
 // Failures are reported here, at the edge of our own code, rather than let
 // them unwind through Qt's event delivery, which is not built for exceptions.
@@ -87,6 +97,7 @@ void TfrmMain::txtBlueChange() {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if (transferKeyPressed(event)) return;
     const QWidget* focused = focusWidget();
     const bool takesNoText = qobject_cast<const QAbstractSlider*>(focused) ||
                              qobject_cast<const QAbstractButton*>(focused);
@@ -103,6 +114,45 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TfrmMain::transferKeyPressed(QKeyEvent* event) {
+    const QWidget* focused = focusWidget();
+    // The value boxes keep Copy and Paste for their text and never hand
+    // them on; a swatch copies its own colour and hands Paste on.
+    const bool barOrButton = qobject_cast<const QAbstractSlider*>(focused) ||
+                             qobject_cast<const QAbstractButton*>(focused);
+    if (barOrButton && event->matches(QKeySequence::Copy)) {
+        copyColorText(m_ui->lblHexValue->text());
+    } else if ((barOrButton || qobject_cast<const SwatchEdit*>(focused)) &&
+               event->matches(QKeySequence::Paste)) {
+        pasteColor();
+    } else {
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+void TfrmMain::pasteColor() {
+    runHandler([this] { applyColor(pickerControls(), colorFromClipboard()); });
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if ((event->possibleActions() & Qt::CopyAction) && mimeDataColor(event->mimeData())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const auto color = mimeDataColor(event->mimeData());
+    if (!color || !(event->possibleActions() & Qt::CopyAction)) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    runHandler([this, color] { applyColor(pickerControls(), *color); });
 }
 
 void TfrmMain::cmdChooseClick() {

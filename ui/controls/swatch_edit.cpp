@@ -1,11 +1,22 @@
 #include "ui/controls/swatch_edit.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolTip>
+
 #include "ui/controls/qt_color.h"
+#include "ui/transfer/color_transfer.h"
 
 namespace tessaline {
 
 SwatchEdit::SwatchEdit(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
+    // A colour dropped here goes to the window, which applies it as a paste.
+    setAcceptDrops(false);
 }
 
 void SwatchEdit::setColor(TColor color) {
@@ -22,6 +33,65 @@ void SwatchEdit::setBackground(const QColor& color) {
     colors.setColor(QPalette::Base, color);
     setPalette(colors);
     setAccessibleDescription(color.name().toUpper());
+}
+
+QString SwatchEdit::colorText() const {
+    return colorHexText(background());
+}
+
+void SwatchEdit::copyColor() {
+    copyColorText(colorText());
+}
+
+// The tip is made when asked for, so it always names the colour shown.
+bool SwatchEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), colorText(), this);
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void SwatchEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copyColor();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        // A read-only box would swallow it; the window reads the clipboard
+        // as a colour.
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SwatchEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copy ") + colorText(), this, &SwatchEdit::copyColor);
+    menu.exec(event->globalPos());
+}
+
+void SwatchEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_pressedAt = event->position().toPoint();
+    QLineEdit::mousePressEvent(event);
+}
+
+void SwatchEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (m_pressedAt && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - *m_pressedAt).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        m_pressedAt.reset();
+        dragColor(*this, background());
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void SwatchEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_pressedAt.reset();
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 }  // namespace tessaline
