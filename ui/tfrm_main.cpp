@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -138,8 +139,21 @@ void TfrmMain::pasteColor() {
     runHandler([this] { applyColor(pickerControls(), colorFromClipboard()); });
 }
 
+// A drag that a control ignores comes on to the window, its place mapped
+// into the window. Over a value box it is the box's own text drop, even when
+// the box refuses it (colour data with no text): the window takes no part.
+std::optional<TColor> TfrmMain::droppedColor(const QDropEvent& event) const {
+    if (qobject_cast<const ChannelEdit*>(childAt(event.position().toPoint()))) return std::nullopt;
+    if (!(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
+    return mimeDataColor(event.mimeData());
+}
+
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if ((event->possibleActions() & Qt::CopyAction) && mimeDataColor(event->mimeData())) {
+    dragMoveEvent(event);
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppedColor(*event)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else {
@@ -148,8 +162,8 @@ void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TfrmMain::dropEvent(QDropEvent* event) {
-    const auto color = mimeDataColor(event->mimeData());
-    if (!color || !(event->possibleActions() & Qt::CopyAction)) return event->ignore();
+    const auto color = droppedColor(*event);
+    if (!color) return event->ignore();
     event->setDropAction(Qt::CopyAction);
     event->accept();
     runHandler([this, color] { applyColor(pickerControls(), *color); });

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "picker/channel_sync.h"
 
@@ -51,6 +52,7 @@ protected:
     // A colour dropped anywhere but on a value box, which takes text drops
     // itself, is applied as a paste is; anything else is refused.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -63,6 +65,8 @@ private:
     // a swatch reads the clipboard as a colour. True when the key was one.
     bool transferKeyPressed(QKeyEvent* event);
     void pasteColor();
+    // The colour a drag or drop over the window would apply, if any.
+    std::optional<TColor> droppedColor(const QDropEvent& event) const;
 
     std::unique_ptr<::Ui::TfrmMain> m_ui;
     std::unique_ptr<ChannelSync> m_sync;

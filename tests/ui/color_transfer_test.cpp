@@ -525,6 +525,15 @@ TEST_F(ColorTransferTest, WhatIsNoColourIsRefusedAndChangesNothing) {
     EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(ColorTransferTest, AValueBoxTakesNoColourThatIsNoText) {
+    QMimeData colorOnly;
+    colorOnly.setColorData(QColor(0x33, 0x66, 0x99));
+    for (QWidget* box : {ui().txtRed, ui().txtGreen, ui().txtBlue})
+        EXPECT_FALSE(dropOn(box, colorOnly)) << box->objectName().toStdString();
+    expectChannels(0, 0, 0, "#000000");
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(ColorTransferTest, ADropOnAValueBoxIsItsOrdinaryTextDrop) {
     QMimeData data;
     data.setText("#336699");

@@ -14,9 +14,9 @@
 namespace tessaline {
 
 SwatchEdit::SwatchEdit(QWidget* parent) : QLineEdit(parent) {
+    // Read-only, it refuses drops; they go on to the window, which applies
+    // a dropped colour as a paste.
     setReadOnly(true);
-    // A colour dropped here goes to the window, which applies it as a paste.
-    setAcceptDrops(false);
 }
 
 void SwatchEdit::setColor(TColor color) {
