@@ -30,7 +30,14 @@ void HexLabel::contextMenuEvent(QContextMenuEvent* event) {
 
 void HexLabel::setCaption(const std::string& caption) {
     const QString text = QString::fromStdString(caption);
-    if (text != this->text()) setText(text);
+    if (text == this->text()) return;
+    setText(text);
+    // A selectable label lays out a new text when it next paints, and the
+    // layout's own update request then comes in the middle of that paint,
+    // where Qt posts it as an event of its own, one per new text. Laying the
+    // text out here, as working out the size hint does, keeps that out of
+    // the paint.
+    (void)sizeHint();
 }
 
 // The tip is made when asked for, so it always holds the text shown.
