@@ -261,6 +261,12 @@ case $scenario in
     pixel_is "${txt_red_col[@]}" 51,0,0 || fail "the red swatch shows $(pixel_at "${txt_red_col[@]}")"
     xdotool key ctrl+c
     wait_for 5 clipboard_is '#336699' || fail "the hex text reads '$(clipboard)' after the paste"
+    # A text that is no colour is reported and changes nothing.
+    put_on_clipboard 'hello'
+    xdotool key ctrl+v
+    expect_error_box "pasting 'hello' on the red bar"
+    close_error_box
+    pixel_is "${txt_rgb_col[@]}" 51,102,153 || fail "a refused paste changed the combined swatch"
     expect_box txtRed "${txt_red[@]}" 51
     expect_box txtGreen "${txt_green[@]}" 102
     expect_box txtBlue "${txt_blue[@]}" 153
