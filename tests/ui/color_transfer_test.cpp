@@ -462,7 +462,8 @@ TEST_F(ColorTransferTest, CopyAndPasteKeysClickNoButton) {
         QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    EXPECT_FALSE(chooses.wait(300));  // a click is animated: give it time to come
+    // A click may come late (an animated click): give it time to come.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return chooses.count() + exits.count() > 0; }, 300));
     EXPECT_EQ(chooses.count(), 0);
     EXPECT_EQ(exits.count(), 0);
     EXPECT_TRUE(window.isVisible());
@@ -470,7 +471,7 @@ TEST_F(ColorTransferTest, CopyAndPasteKeysClickNoButton) {
 
     ui().sbBlue->setFocus();  // and a bare C still chooses
     QTest::keyClick(ui().sbBlue, Qt::Key_C);
-    EXPECT_TRUE(chooses.wait(1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooses.count() == 1; }, 1000));
 }
 
 // --- Drops -----------------------------------------------------------------
