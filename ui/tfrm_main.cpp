@@ -2,13 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 
+#include "picker/apply_color.h"
 #include "picker/choose_handler.h"
 #include "ui/color_dialog/color_dialog.h"
 #include "ui/look/text_height_scaling.h"
 #include "ui/look/window_place.h"
 #include "ui/setup.h"
+#include "ui/transfer/color_transfer.h"
 #include "ui_main_window.h"
 
 namespace tessaline {
@@ -42,17 +48,22 @@ TfrmMain::TfrmMain(QWidget* parent)
     dlgColor = new TColorDialog(this);
     dlgColor->setObjectName(QStringLiteral("dlgColor"));
 
+    m_sync = std::make_unique<ChannelSync>(pickerControls());
+    setAcceptDrops(true);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+PickerControls TfrmMain::pickerControls() const {
     auto& w = *m_ui;
-    m_sync = std::make_unique<ChannelSync>(PickerControls{
+    return PickerControls{
         {*w.sbRed, *w.txtRed, *w.txtRedCol},
         {*w.sbGreen, *w.txtGreen, *w.txtGreenCol},
         {*w.sbBlue, *w.txtBlue, *w.txtBlueCol},
         *w.txtRGBCol,
         *w.lblHexValue,
-    });
+    };
 }
-
-TfrmMain::~TfrmMain() = default;
 
 // Failures are reported here, at the edge of our own code, rather than let
 // them unwind through Qt's event delivery, which is not built for exceptions.
@@ -88,6 +99,7 @@ void TfrmMain::txtBlueChange() {
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if (transferKeyPressed(event)) return;
     const QWidget* focused = focusWidget();
     const bool takesNoText = qobject_cast<const QAbstractSlider*>(focused) ||
                              qobject_cast<const QAbstractButton*>(focused);
@@ -104,6 +116,58 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TfrmMain::transferKeyPressed(QKeyEvent* event) {
+    const QWidget* focused = focusWidget();
+    // The value boxes keep Copy and Paste for their text and never hand
+    // them on; a swatch copies its own colour and hands Paste on.
+    const bool barOrButton = qobject_cast<const QAbstractSlider*>(focused) ||
+                             qobject_cast<const QAbstractButton*>(focused);
+    if (barOrButton && event->matches(QKeySequence::Copy)) {
+        copyColorText(m_ui->lblHexValue->text());
+    } else if ((barOrButton || qobject_cast<const SwatchEdit*>(focused)) &&
+               event->matches(QKeySequence::Paste)) {
+        pasteColor();
+    } else {
+        return false;
+    }
+    event->accept();
+    return true;
+}
+
+void TfrmMain::pasteColor() {
+    runHandler([this] { applyColor(pickerControls(), colorFromClipboard()); });
+}
+
+// A drag that a control ignores comes on to the window, its place mapped
+// into the window. Over a value box it is the box's own text drop, even when
+// the box refuses it (colour data with no text): the window takes no part.
+std::optional<TColor> TfrmMain::droppedColor(const QDropEvent& event) const {
+    if (qobject_cast<const ChannelEdit*>(childAt(event.position().toPoint()))) return std::nullopt;
+    if (!(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
+    return mimeDataColor(event.mimeData());
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppedColor(*event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const auto color = droppedColor(*event);
+    if (!color) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    runHandler([this, color] { applyColor(pickerControls(), *color); });
 }
 
 void TfrmMain::cmdChooseClick() {

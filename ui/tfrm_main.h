@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "picker/channel_sync.h"
 
@@ -48,10 +49,24 @@ protected:
     // The letters of the buttons' access keys work without Alt while a bar or
     // a button has the focus; edit boxes take them as text.
     void keyPressEvent(QKeyEvent* event) override;
+    // A colour dropped anywhere but on a value box, which takes text drops
+    // itself, is applied as a paste is; anything else is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     template <typename Handler>
     void runHandler(Handler handler);
+
+    PickerControls pickerControls() const;
+    // Copy and Paste on the controls that have no text of their own: Copy on
+    // a bar or a button takes the hex text out, Paste on a bar, a button or
+    // a swatch reads the clipboard as a colour. True when the key was one.
+    bool transferKeyPressed(QKeyEvent* event);
+    void pasteColor();
+    // The colour a drag or drop over the window would apply, if any.
+    std::optional<TColor> droppedColor(const QDropEvent& event) const;
 
     std::unique_ptr<::Ui::TfrmMain> m_ui;
     std::unique_ptr<ChannelSync> m_sync;

@@ -109,6 +109,34 @@ pixels_of() {
   import -window "$window" -crop "$3x$4+$1+$2" +repage -depth 8 txt:- 2>/dev/null | tail -n +2
 }
 
+# The value boxes' middles, in client coordinates.
+txt_green=(404 66)
+txt_blue=(404 98)
+
+# The clipboard, as another program reads and writes it. A writer serves the
+# text until another program owns the clipboard, then ends; its lifetime is
+# bounded like every helper's.
+clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
+clipboard_is() { [[ $(clipboard) == "$1" ]]; }
+clipboard_targets() { timeout 5 xclip -selection clipboard -o -t TARGETS 2>/dev/null; }
+put_on_clipboard() {
+  printf '%s' "$1" | timeout -k 2 $lifetime xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  helpers+=($!)
+  wait_for 5 clipboard_is "$1" || fail "xclip did not take '$1'"
+}
+# The text of a value box, copied out with the box's own Ctrl+A, Ctrl+C.
+box_text() {
+  click_at "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  clipboard
+}
+expect_box() {
+  local text
+  text=$(box_text "$2" "$3")
+  [[ $text == "$4" ]] || fail "$1 holds '$text', not $4"
+}
+
 # The outer top-left corner of the window, frame included.
 frame_place() {
   local x y left top
@@ -227,6 +255,72 @@ case $scenario in
     sleep 0.3
     xdotool key x
     expect_exit_code_zero "choosing a colour, then X on the red bar"
+    ;;
+  clipboard)
+    # End on the red bar, then Copy: the hex text goes out, with its colour
+    # for the programs that take colours.
+    xdotool key End
+    wait_for 5 pixel_is "${txt_red_col[@]}" 255,0,0 || fail "End on the red bar did not paint red"
+    xdotool key ctrl+c
+    wait_for 5 clipboard_is '#FF0000' ||
+      fail "Ctrl+C on the red bar put '$(clipboard)' on the clipboard, not #FF0000"
+    clipboard_targets | grep -qx 'application/x-color' ||
+      fail "the copied hex text came without its colour: $(clipboard_targets | tr '\n' ' ')"
+    # Another program's #336699, pasted on the red bar, sets the three channels.
+    put_on_clipboard '#336699'
+    xdotool key ctrl+v
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 51,102,153 ||
+      fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}") after the paste, not 51,102,153"
+    pixel_is "${txt_red_col[@]}" 51,0,0 || fail "the red swatch shows $(pixel_at "${txt_red_col[@]}")"
+    xdotool key ctrl+c
+    wait_for 5 clipboard_is '#336699' || fail "the hex text reads '$(clipboard)' after the paste"
+    # A text that is no colour is reported and changes nothing.
+    put_on_clipboard 'hello'
+    xdotool key ctrl+v
+    expect_error_box "pasting 'hello' on the red bar"
+    close_error_box
+    pixel_is "${txt_rgb_col[@]}" 51,102,153 || fail "a refused paste changed the combined swatch"
+    expect_box txtRed "${txt_red[@]}" 51
+    expect_box txtGreen "${txt_green[@]}" 102
+    expect_box txtBlue "${txt_blue[@]}" 153
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "copying and pasting through the clipboard, then Exit"
+    ;;
+  drag-colour)
+    # A colour chosen in the dialog, dragged from its swatch onto the
+    # combined swatch with the mouse, becomes the picker's colour.
+    xdotool key alt+c
+    wait_for 10 eval '[[ -n $(xdotool search --onlyvisible --name "^Select Color$" 2>/dev/null) ]]' ||
+      fail "Alt+C opened no colour dialog"
+    dialog=$(xdotool search --onlyvisible --name "^Select Color$" | head -n 1)
+    timeout 10 xdotool windowactivate --sync "$dialog" || fail "the dialog could not be activated"
+    sleep 0.5
+    # Alt+H goes to the dialog's HTML box; Return takes the colour typed there.
+    xdotool key alt+h ctrl+a
+    xdotool type --delay 30 '#336699'
+    xdotool key Return
+    wait_for 5 pixel_is "${txt_win_pal_col[@]}" 51,102,153 ||
+      fail "the chosen-colour swatch shows $(pixel_at "${txt_win_pal_col[@]}"), not 51,102,153"
+    pixel_is "${txt_rgb_col[@]}" 0,0,0 || fail "choosing a colour changed the combined swatch"
+    xdotool mousemove --window "$window" "${txt_win_pal_col[@]}" mousedown 1
+    x=${txt_win_pal_col[0]} y=${txt_win_pal_col[1]}
+    # Small steps, as a hand moves: past the drag distance, then across.
+    for ((i = 1; i <= 20; i++)); do
+      xdotool mousemove --window "$window" \
+        $((x + (txt_rgb_col[0] - x) * i / 20)) $((y + (txt_rgb_col[1] - y) * i / 20))
+      sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 51,102,153 ||
+      fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}") after the drop, not 51,102,153"
+    pixel_is "${txt_red_col[@]}" 51,0,0 || fail "the red swatch shows $(pixel_at "${txt_red_col[@]}")"
+    pixel_is "${txt_win_pal_col[@]}" 51,102,153 || fail "the chosen-colour swatch changed"
+    expect_box txtRed "${txt_red[@]}" 51
+    expect_box txtGreen "${txt_green[@]}" 102
+    expect_box txtBlue "${txt_blue[@]}" 153
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "dragging the chosen colour onto the picker, then Exit"
     ;;
   qwindowgeometry)
     [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"

@@ -57,11 +57,7 @@ FakePicker::FakePicker()
       blue{{"sbBlue", &log}, {"txtBlue", &log}, {"txtBlueCol", &log}},
       combined("txtRGBCol", &log),
       hexValue("lblHexValue", &log, "#000000"),
-      m_sync(PickerControls{{red.bar, red.value, red.swatch},
-                            {green.bar, green.value, green.swatch},
-                            {blue.bar, blue.value, blue.swatch},
-                            combined,
-                            hexValue}) {
+      m_sync(controls()) {
     wire(red, "sbRedChange", &ChannelSync::sbRedChange, "txtRedChange", &ChannelSync::txtRedChange);
     wire(green, "sbGreenChange", &ChannelSync::sbGreenChange, "txtGreenChange",
          &ChannelSync::txtGreenChange);
@@ -86,6 +82,14 @@ void FakePicker::run(const char* name, void (ChannelSync::*handler)()) {
     } nesting{++m_depth};
     m_maxDepth = std::max(m_maxDepth, m_depth);
     (m_sync.*handler)();
+}
+
+PickerControls FakePicker::controls() {
+    return PickerControls{{red.bar, red.value, red.swatch},
+                          {green.bar, green.value, green.swatch},
+                          {blue.bar, blue.value, blue.swatch},
+                          combined,
+                          hexValue};
 }
 
 FakeChannel& FakePicker::channel(Channel channel) {

@@ -126,6 +126,9 @@ public:
     FakePicker& operator=(const FakePicker&) = delete;
 
     FakeChannel& channel(Channel channel);
+    // The controls as the handlers see them, for a route that writes them
+    // from outside the handlers (a pasted colour).
+    PickerControls controls();
 
     // Runs `action` as one message; a tessaline::Exception escaping it is reported.
     void deliver(const std::function<void()>& action);

@@ -7,13 +7,19 @@
 
 namespace tessaline {
 
-// The label that shows the hex text, as the handlers see it.
+// The label that shows the hex text, as the handlers see it. Its text can
+// be selected with the mouse and copied from its context menu, and its tip
+// shows the whole text, which can be wider than the label.
 class HexLabel : public QLabel, public Label {
     Q_OBJECT
 public:
     explicit HexLabel(QWidget* parent = nullptr);
 
     void setCaption(const std::string& caption) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 }  // namespace tessaline

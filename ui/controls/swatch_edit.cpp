@@ -1,15 +1,25 @@
 #include "ui/controls/swatch_edit.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include "ui/controls/qt_color.h"
+#include "ui/transfer/color_transfer.h"
 
 namespace tessaline {
 
 SwatchEdit::SwatchEdit(QWidget* parent) : QLineEdit(parent) {
+    // Read-only, it refuses drops; they go on to the window, which applies
+    // a dropped colour as a paste.
     setReadOnly(true);
     describeColor();
 }
@@ -50,6 +60,65 @@ void SwatchEdit::paintEvent(QPaintEvent* event) {
         style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(1, 1, -1, -1);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+QString SwatchEdit::colorText() const {
+    return colorHexText(background());
+}
+
+void SwatchEdit::copyColor() {
+    copyColorText(colorText());
+}
+
+// The tip is made when asked for, so it always names the colour shown.
+bool SwatchEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), colorText(), this);
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void SwatchEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copyColor();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        // A read-only box would swallow it; the window reads the clipboard
+        // as a colour.
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SwatchEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copy ") + colorText(), this, &SwatchEdit::copyColor);
+    menu.exec(event->globalPos());
+}
+
+void SwatchEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_pressedAt = event->position().toPoint();
+    QLineEdit::mousePressEvent(event);
+}
+
+void SwatchEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (m_pressedAt && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - *m_pressedAt).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        m_pressedAt.reset();
+        dragColor(*this, background());
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void SwatchEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_pressedAt.reset();
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 }  // namespace tessaline

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QPoint>
+#include <optional>
 
 #include "picker/controls.h"
 
@@ -10,7 +12,8 @@ namespace tessaline {
 // A read-only box used only for its background colour: the channel swatches,
 // the combined swatch and the chosen colour's swatch. Assistive technology
 // reads its colour as #RRGGBB in its description, and a focus rectangle
-// shows when it has the focus.
+// shows when it has the focus. Its colour can be taken out: Copy, its
+// context menu and a drag carry it as "#RRGGBB".
 class SwatchEdit : public QLineEdit, public Swatch {
     Q_OBJECT
     Q_PROPERTY(QColor background READ background WRITE setBackground)
@@ -21,11 +24,24 @@ public:
     QColor background() const;
     void setBackground(const QColor& color);
 
+    // "#RRGGBB" of the colour it shows.
+    QString colorText() const;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void describeColor();
+    void copyColor();
+
+    // Where the left button went down, while it is held and no drag has begun.
+    std::optional<QPoint> m_pressedAt;
 };
 
 }  // namespace tessaline

@@ -1,0 +1,576 @@
+// Colours in and out of the real window: Copy, Paste, context menus, tips
+// and drops, through the real clipboard of the process (the offscreen
+// platform keeps one) and the window's own event dispatch.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+#include <QWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "picker/color_text.h"
+#include "picker/color_values.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/window_fixture.h"
+#include "ui/controls/qt_color.h"
+
+namespace tessaline {
+namespace {
+
+using test::pasteOver;
+using test::retype;
+using test::shownColor;
+
+// "#RRGGBB" of the colour a swatch shows on screen.
+QString hexOf(QWidget* swatch) {
+    return shownColor(*swatch).name().toUpper();
+}
+
+QString clipboardText() {
+    return QApplication::clipboard()->text();
+}
+
+// The colour data on the clipboard; an invalid colour when there is none.
+QColor clipboardColor() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasColor() ? qvariant_cast<QColor>(data->colorData()) : QColor();
+}
+
+void setClipboard(const std::function<void(QMimeData&)>& fill) {
+    auto* data = new QMimeData;
+    fill(*data);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+// Presses a key sequence of one key, as the platform binds it.
+void press(QWidget* widget, const QKeySequence& sequence) {
+    const QKeyCombination key = sequence[0];
+    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+}
+
+std::vector<QKeySequence> bindings(QKeySequence::StandardKey key) {
+    const QList<QKeySequence> found = QKeySequence::keyBindings(key);
+    return {found.begin(), found.end()};
+}
+
+// Opens a context menu on `widget` as a right click does and hands the menu
+// to `use` once it is shown; the menu is closed afterwards.
+void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use) {
+    bool used = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || used) return;
+        used = true;
+        use(*menu);
+        menu->close();
+    });
+    poll.start(10);
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);  // a modal menu returns once closed
+    EXPECT_TRUE(QTest::qWaitFor([&] { return used; }, 5000)) << "no menu";
+}
+
+// The texts of a menu's actions, their access-key marks and shortcut columns left off.
+QStringList actionTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator()) texts << action->text().section('\t', 0, 0).remove('&');
+    return texts;
+}
+
+QAction* actionNamed(const QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions())
+        if (action->text().section('\t', 0, 0).remove('&') == text) return action;
+    return nullptr;
+}
+
+// The tip a widget shows when the pointer rests on it.
+QString toolTipOf(QWidget* widget) {
+    QToolTip::hideText();
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
+class ColorTransferTest : public test::WindowFixture {
+protected:
+    std::vector<SwatchEdit*> swatches() const {
+        return {ui().txtRedCol, ui().txtGreenCol, ui().txtBlueCol, ui().txtRGBCol,
+                ui().txtWinPalCol};
+    }
+    std::vector<QWidget*> barsAndButtons() const {
+        return {ui().sbRed, ui().sbGreen, ui().sbBlue, ui().cmdChoose, ui().cmdExit};
+    }
+
+    void setChannels(int red, int green, int blue) {
+        ui().sbRed->setValue(red);
+        ui().sbGreen->setValue(green);
+        ui().sbBlue->setValue(blue);
+    }
+
+    void expectChannels(int red, int green, int blue, const QString& hex) {
+        EXPECT_EQ(ui().txtRed->QLineEdit::text(), QString::number(red));
+        EXPECT_EQ(ui().txtGreen->QLineEdit::text(), QString::number(green));
+        EXPECT_EQ(ui().txtBlue->QLineEdit::text(), QString::number(blue));
+        EXPECT_EQ(ui().sbRed->value(), red);
+        EXPECT_EQ(ui().sbGreen->value(), green);
+        EXPECT_EQ(ui().sbBlue->value(), blue);
+        EXPECT_EQ(shownColor(*ui().txtRedCol), QColor(red, 0, 0));
+        EXPECT_EQ(shownColor(*ui().txtGreenCol), QColor(0, green, 0));
+        EXPECT_EQ(shownColor(*ui().txtBlueCol), QColor(0, 0, blue));
+        EXPECT_EQ(shownColor(*ui().txtRGBCol), QColor(red, green, blue));
+        EXPECT_EQ(ui().lblHexValue->text(), hex);
+    }
+
+    // A drag of `data` entering the window over `target`, then dropped
+    // there, through the window's own dispatch. True when the drag was
+    // accepted on entering.
+    bool dropOn(QWidget* target, const QMimeData& data) {
+        QWindow* handle = window.windowHandle();
+        const QPointF at = target->mapTo(&window, target->rect().center());
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(handle, &enter);
+        const bool accepted = enter.isAccepted();
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &drop);
+        if (accepted) {
+            EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        }
+        return accepted;
+    }
+};
+
+// --- Copy ------------------------------------------------------------------
+
+TEST_F(ColorTransferTest, CopyOnABarOrAButtonTakesTheHexTextAndItsColour) {
+    setChannels(0x33, 0x66, 0x99);
+    const std::vector<QKeySequence> copyKeys = bindings(QKeySequence::Copy);
+    ASSERT_NE(std::find(copyKeys.begin(), copyKeys.end(), QKeySequence(Qt::CTRL | Qt::Key_C)),
+              copyKeys.end());
+    for (QWidget* control : barsAndButtons()) {
+        for (const QKeySequence& key : copyKeys) {
+            QApplication::clipboard()->clear();
+            control->setFocus();
+            press(control, key);
+            EXPECT_EQ(clipboardText(), "#336699")
+                << control->objectName().toStdString() << " " << key.toString().toStdString();
+            EXPECT_EQ(clipboardColor(), QColor(0x33, 0x66, 0x99));
+        }
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ColorTransferTest, CopyTakesTheHexTextAsShownEvenWhenItIsLonger) {
+    ui().sbRed->setValue(255);
+    pasteOver(*ui().txtRed, "300");  // the bar is at 255 already: the text stays
+    ui().sbGreen->setValue(16);
+    ASSERT_EQ(ui().lblHexValue->text(), "#12C1000");
+    ui().sbGreen->setFocus();
+    QTest::keyClick(ui().sbGreen, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), "#12C1000");
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasColor());  // no colour says that
+
+    // The chosen colour's text, when the dialog wrote it last.
+    answer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0x0B, 0x0A, 0x00));
+        dialog.accept();
+    };
+    QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+    ui().cmdChoose->setFocus();
+    QTest::keyClick(ui().cmdChoose, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), "#0B0A00");
+    EXPECT_EQ(clipboardColor(), QColor(0x0B, 0x0A, 0x00));
+}
+
+TEST_F(ColorTransferTest, CopyOnASwatchTakesItsOwnColour) {
+    setChannels(0x12, 0xAB, 0xEF);
+    answer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0xCA, 0xFE, 0x01));
+        dialog.accept();
+    };
+    QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+    const QStringList expected = {"#120000", "#00AB00", "#0000EF", "#12ABEF", "#CAFE01"};
+    for (size_t i = 0; i < swatches().size(); ++i) {
+        SwatchEdit* swatch = swatches()[i];
+        for (const QKeySequence& key : bindings(QKeySequence::Copy)) {
+            QApplication::clipboard()->clear();
+            swatch->setFocus();
+            press(swatch, key);
+            EXPECT_EQ(clipboardText(), expected[int(i)]) << swatch->objectName().toStdString();
+            EXPECT_EQ(clipboardColor(), QColor(expected[int(i)]));
+        }
+    }
+}
+
+TEST_F(ColorTransferTest, CopyInAValueBoxCopiesItsSelectedText) {
+    ui().sbBlue->setValue(128);
+    ui().txtBlue->setFocus();
+    QTest::keyClick(ui().txtBlue, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui().txtBlue, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), "128");
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasColor());
+}
+
+TEST_F(ColorTransferTest, EachSwatchHasAMenuThatCopiesItsColour) {
+    setChannels(0x33, 0x66, 0x99);
+    for (SwatchEdit* swatch : swatches()) {
+        QApplication::clipboard()->clear();
+        const QString hex = hexOf(swatch);
+        withContextMenu(swatch, [&](QMenu& menu) {
+            EXPECT_EQ(actionTexts(menu), QStringList{"Copy " + hex});
+            menu.actions().front()->trigger();
+        });
+        EXPECT_EQ(clipboardText(), hex) << swatch->objectName().toStdString();
+        EXPECT_EQ(clipboardColor(), QColor(hex));
+    }
+}
+
+// --- The hex text and the tips ---------------------------------------------
+
+TEST_F(ColorTransferTest, TheHexTextIsSelectableAndCopiedFromItsMenuButTakesNoFocus) {
+    setChannels(0xFE, 0xDC, 0xBA);
+    HexLabel* label = ui().lblHexValue;
+    ui().sbRed->setFocus();
+    const int middle = label->height() / 2;
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, middle));
+    QTest::mouseMove(label, QPoint(label->width() / 4, middle));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() / 4, middle));
+    EXPECT_TRUE(label->hasSelectedText());
+    EXPECT_TRUE(QString("#FEDCBA").startsWith(label->selectedText()));
+    EXPECT_NE(label->selectedText(), "#FEDCBA");
+    // The selection shows, although the label has no focus.
+    const QImage shot = label->grab().toImage();
+    const QColor highlight = label->palette().color(QPalette::Inactive, QPalette::Highlight);
+    const auto highlighted = [&](int from, int to) {
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = from; x < to; ++x)
+                if (shot.pixelColor(x, y) == highlight) return true;
+        return false;
+    };
+    EXPECT_TRUE(highlighted(0, label->width() / 8));
+    EXPECT_FALSE(highlighted(label->width() / 2, label->width()));
+    EXPECT_EQ(QApplication::focusWidget(), ui().sbRed);  // C and X still click
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);        // and it is no tab stop
+
+    withContextMenu(label, [](QMenu& menu) {
+        EXPECT_EQ(actionTexts(menu), (QStringList{"Copy", "Select All"}));
+        actionNamed(menu, "Select All")->trigger();
+    });
+    EXPECT_EQ(label->selectedText(), "#FEDCBA");
+    QApplication::clipboard()->clear();
+    withContextMenu(label, [](QMenu& menu) {
+        EXPECT_TRUE(actionNamed(menu, "Copy")->isEnabled());
+        actionNamed(menu, "Copy")->trigger();
+    });
+    EXPECT_EQ(clipboardText(), "#FEDCBA");
+    EXPECT_EQ(clipboardColor(), QColor(0xFE, 0xDC, 0xBA));
+
+    label->setSelection(0, 0);  // nothing selected: nothing to copy
+    withContextMenu(label,
+                    [](QMenu& menu) { EXPECT_FALSE(actionNamed(menu, "Copy")->isEnabled()); });
+}
+
+TEST_F(ColorTransferTest, TheHexTextAndEachSwatchShowTheirWholeTextInATip) {
+    retype(*ui().txtGreen, "-5");  // the bar is at 0 already: the text stays
+    ui().sbBlue->setValue(1);      // and the hex text is wider than the label
+    ASSERT_EQ(ui().lblHexValue->text(), "#00FFFFFFFB01");
+    EXPECT_EQ(toolTipOf(ui().lblHexValue), "#00FFFFFFFB01");
+    EXPECT_EQ(toolTipOf(ui().txtBlueCol), "#000001");
+    EXPECT_EQ(toolTipOf(ui().txtRGBCol), "#00FB01");
+    EXPECT_EQ(toolTipOf(ui().txtWinPalCol), hexOf(ui().txtWinPalCol));
+}
+
+// --- Paste -----------------------------------------------------------------
+
+struct PasteCase {
+    std::string text;
+    std::optional<std::array<int, 3>> channels;  // nullopt: refused
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+    *os << "'" << c.text.substr(0, 40) << "'";
+}
+
+class PasteText : public ColorTransferTest, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteText, AppliesTheColourOrReportsTheWholeText) {
+    const PasteCase& c = GetParam();
+    setChannels(1, 2, 3);
+    QApplication::clipboard()->setText(QString::fromStdString(c.text));
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui().sbGreen), static_cast<QWidget*>(ui().cmdExit),
+          static_cast<QWidget*>(ui().txtRGBCol)}) {
+        setChannels(1, 2, 3);
+        reports.clear();
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+        if (c.channels) {
+            const auto [r, g, b] = *c.channels;
+            expectChannels(r, g, b, QString::fromStdString(HexValueText(r, g, b)));
+            EXPECT_TRUE(reports.empty());
+        } else {
+            expectChannels(1, 2, 3, "#010203");
+            EXPECT_EQ(reports,
+                      std::vector<std::string>{"'" + c.text + "' is not a valid colour value"});
+        }
+        EXPECT_TRUE(window.isVisible());  // and no access letter was pressed
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PasteText,
+    testing::Values(PasteCase{"#336699", {{51, 102, 153}}}, PasteCase{"#369", {{51, 102, 153}}},
+                    PasteCase{"  #ABCDEF\n", {{171, 205, 239}}},
+                    PasteCase{"rgb(51, 102, 153)", {{51, 102, 153}}},
+                    PasteCase{"rgb( 0 ,255, 7 )", {{0, 255, 7}}},
+                    PasteCase{"cornflowerblue", {{100, 149, 237}}},
+                    PasteCase{"CornFlowerBlue", {{100, 149, 237}}},
+                    PasteCase{"rebeccapurple", {{102, 51, 153}}}, PasteCase{"#010203", {{1, 2, 3}}},
+                    PasteCase{"", std::nullopt}, PasteCase{"hello", std::nullopt},
+                    PasteCase{"#12345", std::nullopt}, PasteCase{"#80336699", std::nullopt},
+                    PasteCase{"#33669980", std::nullopt}, PasteCase{"transparent", std::nullopt},
+                    PasteCase{"rgb(1, 2, 300)", std::nullopt}, PasteCase{"  hello  ", std::nullopt},
+                    PasteCase{std::string(1 << 20, 'a'), std::nullopt}));
+
+TEST_F(ColorTransferTest, EveryPasteKeyPastesOnBarsButtonsAndSwatches) {
+    const std::vector<QKeySequence> pasteKeys = bindings(QKeySequence::Paste);
+    ASSERT_NE(std::find(pasteKeys.begin(), pasteKeys.end(), QKeySequence(Qt::CTRL | Qt::Key_V)),
+              pasteKeys.end());
+    std::vector<QWidget*> controls = barsAndButtons();
+    for (SwatchEdit* swatch : swatches()) controls.push_back(swatch);
+    int value = 0;
+    for (QWidget* control : controls) {
+        for (const QKeySequence& key : pasteKeys) {
+            ++value;
+            QApplication::clipboard()->setText(
+                QString::fromStdString(HexValueText(value, 2 * value, 255 - value)));
+            control->setFocus();
+            press(control, key);
+            EXPECT_EQ(ui().sbRed->value(), value)
+                << control->objectName().toStdString() << " " << key.toString().toStdString();
+            EXPECT_EQ(ui().sbGreen->value(), 2 * value);
+            EXPECT_EQ(ui().sbBlue->value(), 255 - value);
+        }
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ColorTransferTest, PasteTakesTheColourDataBeforeTheText) {
+    setClipboard([](QMimeData& data) {
+        data.setColorData(QColor(10, 20, 30));
+        data.setText("hello");
+    });
+    ui().sbRed->setFocus();
+    QTest::keyClick(ui().sbRed, Qt::Key_V, Qt::ControlModifier);
+    expectChannels(10, 20, 30, "#0A141E");
+
+    setClipboard([](QMimeData& data) { data.setColorData(QColor(40, 50, 60)); });
+    QTest::keyClick(ui().sbRed, Qt::Key_V, Qt::ControlModifier);
+    expectChannels(40, 50, 60, "#28323C");
+
+    // A colour that is not opaque is no colour to the picker: the text counts.
+    setClipboard([](QMimeData& data) {
+        data.setColorData(QColor(1, 2, 3, 128));
+        data.setText("#070809");
+    });
+    QTest::keyClick(ui().sbRed, Qt::Key_V, Qt::ControlModifier);
+    expectChannels(7, 8, 9, "#070809");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ColorTransferTest, AnEmptyOrImageOnlyClipboardIsReportedWithTheEmptyText) {
+    setChannels(4, 5, 6);
+    ui().cmdChoose->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(ui().cmdChoose, Qt::Key_V, Qt::ControlModifier);
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QApplication::clipboard()->setImage(image);
+    QTest::keyClick(ui().cmdChoose, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(reports, std::vector<std::string>(2, "'' is not a valid colour value"));
+    expectChannels(4, 5, 6, "#040506");
+}
+
+TEST_F(ColorTransferTest, APasteFirstGivesInvalidBoxesTheirBarsTextAndReportsNothing) {
+    setChannels(10, 20, 30);
+    retype(*ui().txtGreen, "abc");
+    retype(*ui().txtBlue, "");
+    reports.clear();
+    QApplication::clipboard()->setText("#336699");
+    ui().sbRed->setFocus();
+    QTest::keyClick(ui().sbRed, Qt::Key_V, Qt::ControlModifier);
+    expectChannels(51, 102, 153, "#336699");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ColorTransferTest, APasteLeavesTheChosenColourAlone) {
+    answer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0x56, 0x34, 0x12));
+        dialog.accept();
+    };
+    QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+    ASSERT_EQ(ui().lblHexValue->text(), "#563412");
+    QApplication::clipboard()->setText("#336699");
+    ui().txtWinPalCol->setFocus();
+    QTest::keyClick(ui().txtWinPalCol, Qt::Key_V, Qt::ControlModifier);
+    expectChannels(51, 102, 153, "#336699");
+    EXPECT_EQ(shownColor(*ui().txtWinPalCol), QColor(0x56, 0x34, 0x12));
+}
+
+TEST_F(ColorTransferTest, PasteInAValueBoxPastesText) {
+    pasteOver(*ui().txtRed, "#336699");
+    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "#336699");
+    EXPECT_EQ(reports, std::vector<std::string>{"'#336699' is not a valid integer value"});
+    EXPECT_EQ(ui().sbGreen->value(), 0);
+    EXPECT_EQ(ui().lblHexValue->text(), "#000000");
+}
+
+// --- The keys that were there before ---------------------------------------
+
+TEST_F(ColorTransferTest, CopyAndPasteKeysClickNoButton) {
+    QSignalSpy chooses(ui().cmdChoose, &QPushButton::clicked);
+    QSignalSpy exits(ui().cmdExit, &QPushButton::clicked);
+    QApplication::clipboard()->setText("#010203");
+    for (QWidget* control : barsAndButtons()) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(control, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    // A click may come late (an animated click): give it time to come.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return chooses.count() + exits.count() > 0; }, 300));
+    EXPECT_EQ(chooses.count(), 0);
+    EXPECT_EQ(exits.count(), 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(reports.empty());
+
+    ui().sbBlue->setFocus();  // and a bare C still chooses
+    QTest::keyClick(ui().sbBlue, Qt::Key_C);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooses.count() == 1; }, 1000));
+}
+
+// --- Drops -----------------------------------------------------------------
+
+TEST_F(ColorTransferTest, AColourDroppedAnywhereButOnAValueBoxIsApplied) {
+    const std::vector<QWidget*> targets = {
+        ui().sbRed,     ui().txtRedCol,    ui().txtRGBCol, ui().imgGreen,    ui().grpRGBPicker,
+        ui().cmdChoose, ui().txtWinPalCol, ui().cmdExit,   ui().lblHexValue, ui().grpHexValue,
+        &window};
+    int value = 0;
+    for (QWidget* target : targets) {
+        ++value;
+        QMimeData data;
+        data.setText(QString::fromStdString(HexValueText(value, 100 + value, 200 + value)));
+        EXPECT_TRUE(dropOn(target, data)) << target->objectName().toStdString();
+        EXPECT_EQ(ui().sbRed->value(), value) << target->objectName().toStdString();
+        EXPECT_EQ(ui().sbGreen->value(), 100 + value);
+        EXPECT_EQ(ui().sbBlue->value(), 200 + value);
+    }
+    QMimeData colorOnly;
+    colorOnly.setColorData(QColor(0x33, 0x66, 0x99));
+    EXPECT_TRUE(dropOn(ui().txtBlueCol, colorOnly));
+    expectChannels(51, 102, 153, "#336699");
+    QMimeData named;
+    named.setText(" rgb(1, 2, 3) ");
+    EXPECT_TRUE(dropOn(ui().sbBlue, named));
+    expectChannels(1, 2, 3, "#010203");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ColorTransferTest, WhatIsNoColourIsRefusedAndChangesNothing) {
+    setChannels(7, 8, 9);
+    const auto noColor = [](const std::function<void(QMimeData&)>& fill) {
+        auto data = std::make_shared<QMimeData>();
+        fill(*data);
+        return data;
+    };
+    const std::vector<std::shared_ptr<QMimeData>> refused = {
+        noColor([](QMimeData& d) { d.setText("hello"); }),
+        noColor([](QMimeData& d) { d.setText("#80336699"); }),
+        noColor([](QMimeData& d) { d.setText("transparent"); }),
+        noColor([](QMimeData& d) { d.setUrls({QUrl("file:///tmp/x.png")}); }),
+        noColor([](QMimeData& d) { d.setImageData(QImage(2, 2, QImage::Format_RGB32)); }),
+        noColor([](QMimeData& d) { d.setColorData(QColor(1, 2, 3, 0)); }),
+    };
+    for (const auto& data : refused)
+        for (QWidget* target :
+             {static_cast<QWidget*>(ui().txtRGBCol), static_cast<QWidget*>(ui().sbGreen),
+              static_cast<QWidget*>(&window)})
+            EXPECT_FALSE(dropOn(target, *data)) << target->objectName().toStdString();
+    expectChannels(7, 8, 9, "#070809");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ColorTransferTest, AValueBoxTakesNoColourThatIsNoText) {
+    QMimeData colorOnly;
+    colorOnly.setColorData(QColor(0x33, 0x66, 0x99));
+    for (QWidget* box : {ui().txtRed, ui().txtGreen, ui().txtBlue})
+        EXPECT_FALSE(dropOn(box, colorOnly)) << box->objectName().toStdString();
+    expectChannels(0, 0, 0, "#000000");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ColorTransferTest, ADropOnAValueBoxIsItsOrdinaryTextDrop) {
+    QMimeData data;
+    data.setText("#336699");
+    data.setColorData(QColor(0x33, 0x66, 0x99));
+    EXPECT_TRUE(dropOn(ui().txtGreen, data));
+    EXPECT_TRUE(ui().txtGreen->QLineEdit::text().contains("#336699"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("is not a valid integer value"), std::string::npos);
+    EXPECT_EQ(ui().sbRed->value(), 0);
+    EXPECT_EQ(ui().sbGreen->value(), 0);
+}
+
+// --- The names, checked against Qt's own reading ----------------------------
+
+TEST(ColorNames, EveryNameQtKnowsReadsAsQtReadsIt) {
+    QStringList names = QColor::colorNames();
+    ASSERT_TRUE(names.removeOne("transparent"));  // Qt's list has it; it has no colour
+    ASSERT_EQ(names.size(), 147);
+    for (const QString& name : names) {
+        const QColor qt = QColor::fromString(name);
+        for (const QString& text : {name, name.toUpper(), "  " + name + "\n"}) {
+            const auto ours = parseColorText(text.toStdString());
+            ASSERT_TRUE(ours.has_value()) << text.toStdString();
+            EXPECT_EQ(toQColor(*ours), qt) << text.toStdString();
+        }
+    }
+    // What Qt reads and the picker refuses, and the other way round.
+    for (const char* text : {"transparent", "#80336699", "#123456789", "#123456789ABC"}) {
+        EXPECT_TRUE(QColor::fromString(QLatin1String(text)).isValid()) << text;
+        EXPECT_FALSE(parseColorText(text)) << text;
+    }
+    for (const char* text : {"rebeccapurple", "rgb(1, 2, 3)"}) {
+        EXPECT_FALSE(QColor::fromString(QLatin1String(text)).isValid()) << text;
+        EXPECT_TRUE(parseColorText(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tessaline
