@@ -189,6 +189,21 @@ TEST_F(MainWindowTest, AnInvalidTextIsReportedAndKept) {
     EXPECT_EQ(reports, std::vector<std::string>{"'12a' is not a valid integer value"});
 }
 
+// Qt's line edits keep 32767 characters unless told otherwise; a value box
+// has no limit of its own and reads the whole of a paste.
+TEST_F(MainWindowTest, ALongPasteIsReadWhole) {
+    const QString zeros(40000, u'0');
+    pasteOver(*ui().txtRed, zeros + "5");
+    EXPECT_EQ(ui().sbRed->value(), 5);
+    EXPECT_EQ(ui().lblHexValue->text(), "#050000");
+    EXPECT_TRUE(reports.empty());
+
+    pasteOver(*ui().txtGreen, zeros + "a");
+    EXPECT_EQ(ui().txtGreen->QLineEdit::text().size(), 40001);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "'" + zeros.toStdString() + "a' is not a valid integer value");
+}
+
 TEST_F(MainWindowTest, PastingTheSameTextOverItselfRaisesNothing) {
     ui().sbRed->setValue(255);
     pasteOver(*ui().txtRed, "300");
