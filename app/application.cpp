@@ -188,6 +188,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) m_pressed = nullptr;
             break;
+        case QEvent::WindowBlocked:
+            // Any modal window, the colour dialog too, takes the mouse as the
+            // error box does: a held arrow must not go on repeating under it.
+            endMouseHold(m_pressed);
+            break;
         default:
             break;
     }

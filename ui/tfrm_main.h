@@ -50,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool blockedByModalWindow() const;
     template <typename Handler>
     void runHandler(Handler handler);
 

@@ -132,6 +132,31 @@ close_error_box() {
   wait_for 5 window_count_is 1 || fail "the error box did not close with Return"
 }
 
+# The colour dialog and the error box, the program's modal windows.
+dialogs() { xdotool search --onlyvisible --name "^Select Color$" 2>/dev/null || true; }
+dialog_open() { [[ -n $(dialogs) ]]; }
+box_open() { (($(windows | wc -l) > 1)); }
+expect_dialog() {
+  wait_for 10 dialog_open || fail "no colour dialog after $1"
+}
+# Cancels the dialog with Esc; the window is left alone and running.
+cancel_dialog() {
+  timeout 10 xdotool windowactivate --sync "$(dialogs | head -n 1)" ||
+    fail "the colour dialog could not be activated"
+  xdotool key Escape
+  wait_for 5 eval '! dialog_open' || fail "the colour dialog did not close with Esc"
+  running || fail "the program ended with the colour dialog"
+}
+# For a while, never more than one of the program's modal windows at once.
+expect_one_modal_window_at_a_time() {
+  local end=$((SECONDS + $1))
+  while ((SECONDS < end)); do
+    if dialog_open && box_open; then fail "the colour dialog and the error box are open together"; fi
+    running || fail "the program ended"
+    sleep 0.05
+  done
+}
+
 case $scenario in
   alt-f4)
     [[ $(frame_place) == 192,130 ]] || fail "the window opened at $(frame_place), not 192,130"
@@ -219,6 +244,38 @@ case $scenario in
     [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 with -qwindowgeometry"
+    ;;
+  typed-cx)
+    # C then X on the green bar, 30 ms apart: C opens the colour dialog at
+    # once and X, typed after it, cannot reach Exit under it.
+    xdotool key Tab
+    xdotool type --delay 30 cx
+    expect_dialog "C then X on the green bar"
+    sleep 1
+    running || fail "X ended the program under the colour dialog"
+    cancel_dialog
+    xdotool key alt+F4
+    expect_exit_code_zero "C, X, Esc and Alt+F4"
+    ;;
+  alt-c-alt-x)
+    xdotool key --delay 30 alt+c alt+x
+    expect_dialog "Alt+C then Alt+X"
+    sleep 1
+    running || fail "Alt+X ended the program under the colour dialog"
+    cancel_dialog
+    xdotool key alt+x
+    expect_exit_code_zero "Alt+C, Alt+X, Esc and Alt+X"
+    ;;
+  alt-c-then-q)
+    # Alt+C then a letter for the value box: the dialog opens first and takes
+    # the letter, or the letter's error box opens first and the dialog never.
+    click_at "${txt_red[@]}"
+    xdotool key --delay 30 alt+c q
+    expect_one_modal_window_at_a_time 3
+    dialog_open || box_open || fail "neither the colour dialog nor the error box opened"
+    if dialog_open; then cancel_dialog; else close_error_box; fi
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+C, Q, closing what opened and Alt+F4"
     ;;
   *)
     fail "no scenario $scenario"
