@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/error_text.h"
+#include "app/session_end.h"
 #include "app/version.h"
 #include "ui/setup.h"
 #include "ui/tfrm_main.h"
@@ -98,6 +99,7 @@ const QString& Application::title() {
 }
 
 int Application::run(const WindowFactory& createMainWindow) {
+    const SessionEnd sessionEnd;
     try {
         setApplicationDisplayName(title());
         // The start-up failure box, too, has the window's look.

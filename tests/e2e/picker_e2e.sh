@@ -70,6 +70,9 @@ fi
 timeout -k 2 $lifetime "${start[@]}" >"$work/picker.log" 2>&1 &
 picker=$!
 
+# The program's own process, under timeout.
+program() { pgrep -P "$picker" | head -n 1; }
+
 title='^Tessaline Color Picker$'
 windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
 window_count_is() { [[ $(windows | wc -l) -eq $1 ]]; }
@@ -276,6 +279,23 @@ case $scenario in
     if dialog_open; then cancel_dialog; else close_error_box; fi
     xdotool key alt+F4
     expect_exit_code_zero "Alt+C, Q, closing what opened and Alt+F4"
+    ;;
+  sigterm-error-box)
+    click_at "${txt_red[@]}"
+    xdotool type q
+    expect_error_box "typing a letter into txtRed"
+    kill -TERM "$(program)"
+    expect_exit_code_zero "SIGTERM with the error box open"
+    ;;
+  sighup-colour-dialog)
+    xdotool key alt+c
+    expect_dialog "Alt+C"
+    kill -HUP "$(program)"
+    expect_exit_code_zero "SIGHUP with the colour dialog open"
+    ;;
+  sigint)
+    kill -INT "$(program)"
+    expect_exit_code_zero "SIGINT"
     ;;
   *)
     fail "no scenario $scenario"
