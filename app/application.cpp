@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/error_text.h"
+#include "app/platform_start.h"
 #include "app/session_end.h"
 #include "app/version.h"
 #include "ui/setup.h"
@@ -80,7 +81,9 @@ void writeToStandardError(const char* text) noexcept {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(beforePlatformStart(argc, argv), argv) {
+    afterPlatformStart();
     setApplicationName(QStringLiteral("tessaline-color-picker"));
     setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
     setDesktopFileName(QStringLiteral("io.github.tessaline.ColorPicker"));
@@ -99,6 +102,7 @@ const QString& Application::title() {
 }
 
 int Application::run(const WindowFactory& createMainWindow) {
+    if (!screenCanShowTheWindow()) return 1;
     const SessionEnd sessionEnd;
     try {
         setApplicationDisplayName(title());

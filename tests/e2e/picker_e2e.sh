@@ -45,7 +45,9 @@ wait_for() {
 
 # A display of its own: Xvfb picks a free number and writes it to fd 3.
 lifetime=100
-timeout -k 2 $lifetime Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
+depth=24
+[[ $scenario == eight-bit-screen ]] && depth=8
+timeout -k 2 $lifetime Xvfb -displayfd 3 -screen 0 1280x800x$depth -nolisten tcp \
   3>"$work/display" 2>"$work/xvfb.log" &
 helpers+=($!)
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
@@ -61,17 +63,69 @@ helpers+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 wait_for 10 wm_ready || fail "openbox did not start"
 
+# An accessibility bus of its own, announced on the root window as a desktop's
+# accessibility service announces it.
+start_accessibility_bus() {
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/a11y-bus" \
+    --print-address=1 >"$work/a11y-address" 2>"$work/a11y.log" &
+  helpers+=($!)
+  a11y_daemon=$!
+  wait_for 10 test -s "$work/a11y-address" || fail "the accessibility bus did not start"
+  a11y_address=$(head -n 1 "$work/a11y-address")
+  xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$a11y_address"
+}
+
 # Qt's own arguments are Qt's: -qwindowgeometry places the first window.
-if [[ $scenario == qwindowgeometry ]]; then
-  start=("$build/app/tessaline-color-picker" -qwindowgeometry +400+300)
-else
-  start=("$run_picker" "$build")
-fi
+case $scenario in
+  qwindowgeometry)
+    start=("$build/app/tessaline-color-picker" -qwindowgeometry +400+300)
+    ;;
+  bare-session)
+    # A bare X session: no session bus, only the accessibility bus. The
+    # program has a home of its own, which the window manager does not write.
+    start_accessibility_bus
+    picker_home=$work/picker-home
+    mkdir "$picker_home"
+    start=(env -u DBUS_SESSION_BUS_ADDRESS HOME="$picker_home" "$run_picker" "$build")
+    ;;
+  no-runtime-folder)
+    mkdir "$work/tmp"
+    start=(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$run_picker" "$build")
+    ;;
+  *)
+    start=("$run_picker" "$build")
+    ;;
+esac
 timeout -k 2 $lifetime "${start[@]}" >"$work/picker.log" 2>&1 &
 picker=$!
 
+running() {
+  local state
+  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+expect_exit_code() {
+  local expected=$1
+  wait_for 10 eval '! running' || fail "still running 10 s after $2"
+  local status=0
+  wait "$picker" || status=$?
+  picker=""
+  [[ $status -eq $expected ]] || fail "exit code $status after $2"
+  echo "e2e $scenario: exit code $expected after $2"
+}
+expect_exit_code_zero() { expect_exit_code 0 "$1"; }
+
 # The program's own process, under timeout.
 program() { pgrep -P "$picker" | head -n 1; }
+
+# On a screen the toolkit cannot draw on, the start fails plainly.
+if [[ $scenario == eight-bit-screen ]]; then
+  expect_exit_code 1 "starting on an 8-bit screen"
+  [[ $(wc -l <"$work/picker.log") -eq 1 ]] || fail "not one line on standard error"
+  grep -q "8 bits" "$work/picker.log" || fail "the line does not name the 8-bit depth"
+  echo "e2e $scenario: $(cat "$work/picker.log")"
+  exit 0
+fi
 
 title='^Tessaline Color Picker$'
 windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
@@ -106,20 +160,6 @@ frame_place() {
     awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
   read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   echo "$((x - left)),$((y - top))"
-}
-
-running() {
-  local state
-  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
-  [[ $state != Z* ]]
-}
-expect_exit_code_zero() {
-  wait_for 10 eval '! running' || fail "still running 10 s after $1"
-  local status=0
-  wait "$picker" || status=$?
-  picker=""
-  [[ $status -eq 0 ]] || fail "exit code $status after $1"
-  echo "e2e $scenario: exit code 0 after $1"
 }
 
 # Makes the picker show its error box by typing a letter into the focused
@@ -158,6 +198,28 @@ expect_one_modal_window_at_a_time() {
     running || fail "the program ended"
     sleep 0.05
   done
+}
+
+# Processes of a session bus that libdbus launched for the program: they
+# inherit its home.
+session_bus_processes() {
+  local pid
+  for pid in $(pgrep -x dbus-launch) $(pgrep -x dbus-daemon); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "HOME=$picker_home" && echo "$pid"
+  done
+  return 0
+}
+# Whether the program is connected to the accessibility bus.
+on_accessibility_bus() {
+  local name names
+  names=$(dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"')
+  for name in $names; do
+    dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+      grep -q "uint32 $(program)\$" && return 0
+  done
+  return 1
 }
 
 case $scenario in
@@ -296,6 +358,24 @@ case $scenario in
   sigint)
     kill -INT "$(program)"
     expect_exit_code_zero "SIGINT"
+    ;;
+  bare-session)
+    wait_for 10 on_accessibility_bus || fail "the program is not on the announced accessibility bus"
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 in a bare session"
+    [[ -z $(ls -A "$picker_home") ]] ||
+      fail "written into the home folder: $(cd "$picker_home" && find . -mindepth 1 | head)"
+    left=$(session_bus_processes)
+    [[ -z $left ]] || fail "left running: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
+    ;;
+  no-runtime-folder)
+    xdotool key alt+c
+    expect_dialog "Alt+C"
+    cancel_dialog
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 without XDG_RUNTIME_DIR"
+    [[ -z $(ls -A "$work/tmp") ]] || fail "made in the temporary folder: $(ls -A "$work/tmp")"
+    ! grep -q XDG_RUNTIME_DIR "$work/picker.log" || fail "warned: $(cat "$work/picker.log")"
     ;;
   *)
     fail "no scenario $scenario"
