@@ -12,6 +12,8 @@
 
 #include "app/error_box.h"
 #include "app/error_text.h"
+#include "app/platform_start.h"
+#include "app/session_end.h"
 #include "app/version.h"
 #include "ui/setup.h"
 #include "ui/tfrm_main.h"
@@ -52,7 +54,9 @@ void writeToStandardError(const char* text) noexcept {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(beforePlatformStart(argc, argv), argv) {
+    afterPlatformStart();
     setApplicationName(QStringLiteral("tessaline-color-picker"));
     setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
     setDesktopFileName(QStringLiteral("io.github.tessaline.ColorPicker"));
@@ -71,6 +75,8 @@ const QString& Application::title() {
 }
 
 int Application::run(const WindowFactory& createMainWindow) {
+    if (!screenCanShowTheWindow()) return 1;
+    const SessionEnd sessionEnd;
     try {
         setApplicationDisplayName(title());
         // The start-up failure box, too, has the window's look.
@@ -160,6 +166,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
             break;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) m_pressed = nullptr;
+            break;
+        case QEvent::WindowBlocked:
+            // Any modal window, the colour dialog too, takes the mouse as the
+            // error box does: a held arrow must not go on repeating under it.
+            endMouseHold(m_pressed);
             break;
         default:
             break;

@@ -25,9 +25,10 @@ public:
     ~Application() override;
 
     // Sets the title, look and font (setUpUi), creates `frmMain` with the factory, shows
-    // it and runs the loop until it closes. Returns the exit code: 0 after the
-    // window closed, 1 when the start failed (after the "Application Error"
-    // box).
+    // it and runs the loop until it closes or the session ends (SIGTERM,
+    // SIGHUP, SIGINT). Returns the exit code: 0 after either, 1 when the
+    // start failed (after the "Application Error" box, or a line on standard
+    // error when the screen cannot show the window).
     int run(const WindowFactory& createMainWindow);
 
     // The main window while run() runs, else null.

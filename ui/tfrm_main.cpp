@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -65,12 +66,23 @@ PickerControls TfrmMain::pickerControls() const {
     };
 }
 
+// Qt blocks a modal window's input to the windows under it, but not what
+// reaches a control another way: a shortcut matched while the window manager
+// has not yet moved the focus to the new window, or a timer. So the rule is
+// kept here: while the colour dialog or the error box is open, none of the
+// window's handlers runs, and no second modal window can open from one.
+bool TfrmMain::blockedByModalWindow() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != this;
+}
+
 // Failures are reported here, at the edge of our own code, rather than let
 // them unwind through Qt's event delivery, which is not built for exceptions.
 // A nested handler reports its failure and returns; the handler around it has
 // nothing left to do after the write that ran it, so the outcome is the same.
 template <typename Handler>
 void TfrmMain::runHandler(Handler handler) {
+    if (blockedByModalWindow()) return;
     if (!m_errorReport) return handler();
     try {
         handler();
@@ -109,7 +121,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
                                         static_cast<QAbstractButton*>(m_ui->cmdExit)}) {
             const QKeySequence accessKey = QKeySequence::mnemonic(button->text());
             if (!accessKey.isEmpty() && accessKey[0].key() == event->key()) {
-                button->animateClick();
+                button->click();
                 event->accept();
                 return;
             }
@@ -176,7 +188,7 @@ void TfrmMain::cmdChooseClick() {
 }
 
 void TfrmMain::cmdExitClick() {
-    close();
+    runHandler([this] { close(); });
 }
 
 }  // namespace tessaline

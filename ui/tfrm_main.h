@@ -56,6 +56,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool blockedByModalWindow() const;
     template <typename Handler>
     void runHandler(Handler handler);
 

@@ -47,10 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                     Qt::LeftButton);
                               }},
                     CloseCase{"AltX",
-                              [](TfrmMain& w) {
-                                  QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
-                                  QTest::qWait(300);  // the button's click is animated
-                              }},
+                              [](TfrmMain& w) { QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier); }},
                     CloseCase{"WindowClose", [](TfrmMain& w) { w.close(); }}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 

@@ -45,7 +45,9 @@ wait_for() {
 
 # A display of its own: Xvfb picks a free number and writes it to fd 3.
 lifetime=100
-timeout -k 2 $lifetime Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
+depth=24
+[[ $scenario == eight-bit-screen ]] && depth=8
+timeout -k 2 $lifetime Xvfb -displayfd 3 -screen 0 1280x800x$depth -nolisten tcp \
   3>"$work/display" 2>"$work/xvfb.log" &
 helpers+=($!)
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
@@ -68,14 +70,69 @@ if [[ $scenario =~ ^place-([0-9]+)dpi$ ]]; then
   echo "Xft.dpi: ${BASH_REMATCH[1]}" | xrdb -merge - || fail "xrdb could not set Xft.dpi"
 fi
 
+# An accessibility bus of its own, announced on the root window as a desktop's
+# accessibility service announces it.
+start_accessibility_bus() {
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/a11y-bus" \
+    --print-address=1 >"$work/a11y-address" 2>"$work/a11y.log" &
+  helpers+=($!)
+  a11y_daemon=$!
+  wait_for 10 test -s "$work/a11y-address" || fail "the accessibility bus did not start"
+  a11y_address=$(head -n 1 "$work/a11y-address")
+  xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$a11y_address"
+}
+
 # Qt's own arguments are Qt's: -qwindowgeometry places the first window.
-if [[ $scenario == qwindowgeometry ]]; then
-  start=("$build/app/tessaline-color-picker" -qwindowgeometry +400+300)
-else
-  start=("$run_picker" "$build")
-fi
+case $scenario in
+  qwindowgeometry)
+    start=("$build/app/tessaline-color-picker" -qwindowgeometry +400+300)
+    ;;
+  bare-session)
+    # A bare X session: no session bus, only the accessibility bus. The
+    # program has a home of its own, which the window manager does not write.
+    start_accessibility_bus
+    picker_home=$work/picker-home
+    mkdir "$picker_home"
+    start=(env -u DBUS_SESSION_BUS_ADDRESS HOME="$picker_home" "$run_picker" "$build")
+    ;;
+  no-runtime-folder)
+    mkdir "$work/tmp"
+    start=(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$run_picker" "$build")
+    ;;
+  *)
+    start=("$run_picker" "$build")
+    ;;
+esac
 timeout -k 2 $lifetime "${start[@]}" >"$work/picker.log" 2>&1 &
 picker=$!
+
+running() {
+  local state
+  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+expect_exit_code() {
+  local expected=$1
+  wait_for 10 eval '! running' || fail "still running 10 s after $2"
+  local status=0
+  wait "$picker" || status=$?
+  picker=""
+  [[ $status -eq $expected ]] || fail "exit code $status after $2"
+  echo "e2e $scenario: exit code $expected after $2"
+}
+expect_exit_code_zero() { expect_exit_code 0 "$1"; }
+
+# The program's own process, under timeout.
+program() { pgrep -P "$picker" | head -n 1; }
+
+# On a screen the toolkit cannot draw on, the start fails plainly.
+if [[ $scenario == eight-bit-screen ]]; then
+  expect_exit_code 1 "starting on an 8-bit screen"
+  [[ $(wc -l <"$work/picker.log") -eq 1 ]] || fail "not one line on standard error"
+  grep -q "8 bits" "$work/picker.log" || fail "the line does not name the 8-bit depth"
+  echo "e2e $scenario: $(cat "$work/picker.log")"
+  exit 0
+fi
 
 title='^Tessaline Color Picker$'
 windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
@@ -146,20 +203,6 @@ frame_place() {
   echo "$((x - left)),$((y - top))"
 }
 
-running() {
-  local state
-  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
-  [[ $state != Z* ]]
-}
-expect_exit_code_zero() {
-  wait_for 10 eval '! running' || fail "still running 10 s after $1"
-  local status=0
-  wait "$picker" || status=$?
-  picker=""
-  [[ $status -eq 0 ]] || fail "exit code $status after $1"
-  echo "e2e $scenario: exit code 0 after $1"
-}
-
 # Makes the picker show its error box by typing a letter into the focused
 # control; a letter in a scroll bar or button changes nothing.
 expect_error_box() {
@@ -171,6 +214,53 @@ close_error_box() {
   timeout 10 xdotool windowactivate --sync "$box" || fail "the error box could not be activated"
   xdotool key Return
   wait_for 5 window_count_is 1 || fail "the error box did not close with Return"
+}
+
+# The colour dialog and the error box, the program's modal windows.
+dialogs() { xdotool search --onlyvisible --name "^Select Color$" 2>/dev/null || true; }
+dialog_open() { [[ -n $(dialogs) ]]; }
+box_open() { (($(windows | wc -l) > 1)); }
+expect_dialog() {
+  wait_for 10 dialog_open || fail "no colour dialog after $1"
+}
+# Cancels the dialog with Esc; the window is left alone and running.
+cancel_dialog() {
+  timeout 10 xdotool windowactivate --sync "$(dialogs | head -n 1)" ||
+    fail "the colour dialog could not be activated"
+  xdotool key Escape
+  wait_for 5 eval '! dialog_open' || fail "the colour dialog did not close with Esc"
+  running || fail "the program ended with the colour dialog"
+}
+# For a while, never more than one of the program's modal windows at once.
+expect_one_modal_window_at_a_time() {
+  local end=$((SECONDS + $1))
+  while ((SECONDS < end)); do
+    if dialog_open && box_open; then fail "the colour dialog and the error box are open together"; fi
+    running || fail "the program ended"
+    sleep 0.05
+  done
+}
+
+# Processes of a session bus that libdbus launched for the program: they
+# inherit its home.
+session_bus_processes() {
+  local pid
+  for pid in $(pgrep -x dbus-launch) $(pgrep -x dbus-daemon); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "HOME=$picker_home" && echo "$pid"
+  done
+  return 0
+}
+# Whether the program is connected to the accessibility bus.
+on_accessibility_bus() {
+  local name names
+  names=$(dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"')
+  for name in $names; do
+    dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+      grep -q "uint32 $(program)\$" && return 0
+  done
+  return 1
 }
 
 case $scenario in
@@ -349,6 +439,73 @@ case $scenario in
       "its client area is $(xwininfo -id "$window" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')"
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 at Xft.dpi ${scenario//[!0-9]/}"
+    ;;
+  typed-cx)
+    # C then X on the green bar, 30 ms apart: C opens the colour dialog at
+    # once and X, typed after it, cannot reach Exit under it.
+    xdotool key Tab
+    xdotool type --delay 30 cx
+    expect_dialog "C then X on the green bar"
+    sleep 1
+    running || fail "X ended the program under the colour dialog"
+    cancel_dialog
+    xdotool key alt+F4
+    expect_exit_code_zero "C, X, Esc and Alt+F4"
+    ;;
+  alt-c-alt-x)
+    xdotool key --delay 30 alt+c alt+x
+    expect_dialog "Alt+C then Alt+X"
+    sleep 1
+    running || fail "Alt+X ended the program under the colour dialog"
+    cancel_dialog
+    xdotool key alt+x
+    expect_exit_code_zero "Alt+C, Alt+X, Esc and Alt+X"
+    ;;
+  alt-c-then-q)
+    # Alt+C then a letter for the value box: the dialog opens first and takes
+    # the letter, or the letter's error box opens first and the dialog never.
+    click_at "${txt_red[@]}"
+    xdotool key --delay 30 alt+c q
+    expect_one_modal_window_at_a_time 3
+    dialog_open || box_open || fail "neither the colour dialog nor the error box opened"
+    if dialog_open; then cancel_dialog; else close_error_box; fi
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+C, Q, closing what opened and Alt+F4"
+    ;;
+  sigterm-error-box)
+    click_at "${txt_red[@]}"
+    xdotool type q
+    expect_error_box "typing a letter into txtRed"
+    kill -TERM "$(program)"
+    expect_exit_code_zero "SIGTERM with the error box open"
+    ;;
+  sighup-colour-dialog)
+    xdotool key alt+c
+    expect_dialog "Alt+C"
+    kill -HUP "$(program)"
+    expect_exit_code_zero "SIGHUP with the colour dialog open"
+    ;;
+  sigint)
+    kill -INT "$(program)"
+    expect_exit_code_zero "SIGINT"
+    ;;
+  bare-session)
+    wait_for 10 on_accessibility_bus || fail "the program is not on the announced accessibility bus"
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 in a bare session"
+    [[ -z $(ls -A "$picker_home") ]] ||
+      fail "written into the home folder: $(cd "$picker_home" && find . -mindepth 1 | head)"
+    left=$(session_bus_processes)
+    [[ -z $left ]] || fail "left running: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
+    ;;
+  no-runtime-folder)
+    xdotool key alt+c
+    expect_dialog "Alt+C"
+    cancel_dialog
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 without XDG_RUNTIME_DIR"
+    [[ -z $(ls -A "$work/tmp") ]] || fail "made in the temporary folder: $(ls -A "$work/tmp")"
+    ! grep -q XDG_RUNTIME_DIR "$work/picker.log" || fail "warned: $(cat "$work/picker.log")"
     ;;
   *)
     fail "no scenario $scenario"

@@ -190,6 +190,21 @@ TEST_F(MainWindowTest, AnInvalidTextIsReportedAndKept) {
     EXPECT_EQ(reports, std::vector<std::string>{"'12a' is not a valid integer value"});
 }
 
+// Qt's line edits keep 32767 characters unless told otherwise; a value box
+// has no limit of its own and reads the whole of a paste.
+TEST_F(MainWindowTest, ALongPasteIsReadWhole) {
+    const QString zeros(40000, u'0');
+    pasteOver(*ui().txtRed, zeros + "5");
+    EXPECT_EQ(ui().sbRed->value(), 5);
+    EXPECT_EQ(ui().lblHexValue->text(), "#050000");
+    EXPECT_TRUE(reports.empty());
+
+    pasteOver(*ui().txtGreen, zeros + "a");
+    EXPECT_EQ(ui().txtGreen->QLineEdit::text().size(), 40001);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "'" + zeros.toStdString() + "a' is not a valid integer value");
+}
+
 TEST_F(MainWindowTest, PastingTheSameTextOverItselfRaisesNothing) {
     ui().sbRed->setValue(255);
     pasteOver(*ui().txtRed, "300");
@@ -223,11 +238,13 @@ TEST_F(MainWindowTest, AccessLettersClickTheButtons) {
     EXPECT_EQ(ui().txtRed->QLineEdit::text(), "0x");
     EXPECT_EQ(exits.count(), 0);
 
+    // Each click has run, the dialog's whole modal run included, by the time
+    // the key press has been handled: nothing is left to fire later.
     ui().sbRed->setFocus();
     QTest::keyClick(ui().sbRed, Qt::Key_C);
-    EXPECT_TRUE(chooses.wait(1000));
+    EXPECT_EQ(chooses.count(), 1);
     QTest::keyClick(ui().sbRed, Qt::Key_X, Qt::ShiftModifier);
-    EXPECT_TRUE(exits.wait(1000));
+    EXPECT_EQ(exits.count(), 1);
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -235,8 +252,44 @@ TEST_F(MainWindowTest, AltXClosesFromAnEditBox) {
     QSignalSpy exits(ui().cmdExit, &QPushButton::clicked);
     ui().txtGreen->setFocus();
     QTest::keyClick(ui().txtGreen, Qt::Key_X, Qt::AltModifier);
-    EXPECT_TRUE(exits.wait(1000));
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(ui().txtGreen->QLineEdit::text(), "0");
+}
+
+// While the colour dialog is open no handler of the window runs, however a
+// click reaches its buttons: no Exit under the dialog, no second dialog.
+TEST_F(MainWindowTest, NoHandlerOfTheWindowRunsWhileTheDialogIsOpen) {
+    int openings = 0;
+    bool secondDialog = false;
+    bool visibleInside = false;
+    // A second dialog would open over the first and wait for an answer.
+    QTimer secondDialogCloser;
+    secondDialogCloser.setSingleShot(true);
+    QObject::connect(&secondDialogCloser, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            secondDialog = true;
+            dialog->reject();
+        }
+    });
+    answer = [&](QColorDialog& dialog) {
+        if (++openings == 1) {
+            secondDialogCloser.start(500);
+            ui().cmdChoose->click();
+            secondDialogCloser.stop();
+            ui().cmdExit->click();
+            visibleInside = window.isVisible();
+        }
+        dialog.reject();
+    };
+    ui().cmdChoose->click();
+    EXPECT_EQ(openings, 1);
+    EXPECT_FALSE(secondDialog);
+    EXPECT_TRUE(visibleInside);
+    EXPECT_TRUE(window.isVisible());
+
+    ui().cmdExit->click();  // with the dialog gone, Exit works again
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MainWindowTest, FocusedButtonsClickOnEnterAndSpaceAndArrowAmongSiblings) {

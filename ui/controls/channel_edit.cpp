@@ -1,8 +1,13 @@
 #include "ui/controls/channel_edit.h"
 
+#include <limits>
+
 namespace tessaline {
 
 ChannelEdit::ChannelEdit(QWidget* parent) : QLineEdit(parent) {
+    // A value box has no length limit of its own: a paste is read whole, not
+    // cut at Qt's default of 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &ChannelEdit::noteText);
 }
 

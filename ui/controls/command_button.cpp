@@ -1,11 +1,29 @@
 #include "ui/controls/command_button.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 namespace tessaline {
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
+}
+
+// Qt's button answers its access key with an animated click that fires from
+// a timer about 100 ms later. Modal windows block input but not timers, so a
+// key pressed just before a modal window opens would click inside it: Exit
+// would close the window under the colour dialog, Choose would open the dialog
+// over the error box. The platform's access keys click at once, and so does
+// this one. Qt's own answer is kept for a key that several buttons share.
+bool CommandButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        const auto* shortcutEvent = static_cast<const QShortcutEvent*>(event);
+        if (!shortcutEvent->isAmbiguous() && shortcutEvent->key() == shortcut()) {
+            click();
+            return true;
+        }
+    }
+    return QPushButton::event(event);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {

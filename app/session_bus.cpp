@@ -1,0 +1,84 @@
+#include "app/session_bus.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace tessaline {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+
+namespace {
+
+// libdbus's own second place to look when the variable is unset: the
+// socket "bus" in XDG_RUNTIME_DIR, when it is the user's.
+bool userBusInRuntimeFolder() {
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    if (folder.isEmpty()) return false;
+    struct stat status {};
+    if (::lstat((folder + "/bus").constData(), &status) != 0) return false;
+    return S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
+}
+
+// The address of the accessibility bus as the X root window announces it in
+// the property AT_SPI_BUS, read on Qt's own display connection; empty when
+// there is none or the platform is not X11.
+QByteArray announcedAccessibilityBus() {
+#if QT_CONFIG(xcb)
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    if (display == nullptr) return {};
+    const Atom property = XInternAtom(display, "AT_SPI_BUS", True);
+    if (property == None) return {};
+
+    Atom type = None;
+    int format = 0;
+    unsigned long length = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1024,
+                                          False, XA_STRING, &type, &format, &length, &left, &data);
+    QByteArray address;
+    if (status == Success && type == XA_STRING && format == 8 && data != nullptr)
+        address = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+    if (data != nullptr) XFree(data);
+    return address;
+#else
+    return {};
+#endif
+}
+
+bool g_sessionBusKeptOff = false;
+
+}  // namespace
+
+void keepSessionBusOff() {
+    // Set, even to nothing, it is what libdbus uses; and a bus in the runtime
+    // folder is the user's real session bus.
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") || userBusInRuntimeFolder()) return;
+    g_sessionBusKeptOff = qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+void useAnnouncedAccessibilityBus() {
+    if (!g_sessionBusKeptOff || qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS")) return;
+    const QByteArray address = announcedAccessibilityBus();
+    if (!address.isEmpty()) qputenv("AT_SPI_BUS_ADDRESS", address);
+}
+
+#else
+
+// Elsewhere there is no session bus to launch.
+void keepSessionBusOff() {}
+void useAnnouncedAccessibilityBus() {}
+
+#endif
+
+}  // namespace tessaline

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace tessaline {
+
+// The D-Bus session bus, which Qt's accessibility bridge asks for.
+// Without one (a bare X session: no DBUS_SESSION_BUS_ADDRESS and no bus in
+// XDG_RUNTIME_DIR), libdbus would launch a bus of its own that writes
+// ~/.dbus/session-bus/... and outlives the program. The program writes
+// nothing and leaves nothing running, so there it tells libdbus that there
+// is no session bus. Before the application object exists.
+void keepSessionBusOff();
+
+// Qt finds the accessibility bus through the session bus first and reads the
+// bus that the X root window announces (AT_SPI_BUS) only once a session bus
+// answered. Where keepSessionBusOff kept it off, the announced bus is handed
+// to Qt directly (AT_SPI_BUS_ADDRESS), so a screen reader still reaches the
+// program as before. Once the application object exists and before any
+// window does.
+void useAnnouncedAccessibilityBus();
+
+}  // namespace tessaline

@@ -1,0 +1,111 @@
+#include "app/session_end.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSocketNotifier>
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#endif
+
+namespace tessaline {
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+constexpr std::array<int, 3> kSessionEndSignals = {SIGTERM, SIGHUP, SIGINT};
+
+// The socket the handler writes to; set before any handler is in place.
+volatile std::sig_atomic_t g_wakeSocket = -1;
+std::array<struct sigaction, kSessionEndSignals.size()> g_previousActions{};
+std::array<bool, kSessionEndSignals.size()> g_handled{};
+
+extern "C" void onSessionEndSignal(int) {
+    const int savedErrno = errno;
+    const char byte = 1;
+    // The socket does not block: should it ever be full, a byte is waiting
+    // already and one is all the loop needs.
+    [[maybe_unused]] const ssize_t written = ::write(g_wakeSocket, &byte, 1);
+    errno = savedErrno;
+}
+
+}  // namespace
+
+SessionEnd::SessionEnd() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, m_sockets) != 0) {
+        // Without the socket the signals keep their default: the process ends
+        // as it would without this object.
+        m_sockets[0] = m_sockets[1] = -1;
+        return;
+    }
+    m_notifier = new QSocketNotifier(m_sockets[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SessionEnd::end);
+    g_wakeSocket = m_sockets[0];
+
+    for (std::size_t i = 0; i < kSessionEndSignals.size(); ++i) {
+        struct sigaction current {};
+        g_handled[i] = false;
+        if (::sigaction(kSessionEndSignals[i], nullptr, &current) != 0 ||
+            current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = onSessionEndSignal;
+        sigfillset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        g_handled[i] = ::sigaction(kSessionEndSignals[i], &action, &g_previousActions[i]) == 0;
+    }
+}
+
+SessionEnd::~SessionEnd() {
+    for (std::size_t i = 0; i < kSessionEndSignals.size(); ++i) {
+        if (g_handled[i]) ::sigaction(kSessionEndSignals[i], &g_previousActions[i], nullptr);
+        g_handled[i] = false;
+    }
+    if (m_ended) QCoreApplication::instance()->removeEventFilter(this);
+    delete m_notifier;
+    g_wakeSocket = -1;
+    for (const int socket : m_sockets)
+        if (socket >= 0) ::close(socket);
+}
+
+void SessionEnd::end() {
+    char bytes[64];
+    while (::read(m_sockets[1], bytes, sizeof bytes) > 0) {
+    }
+    if (m_ended) return;
+    m_ended = true;
+    // What is still queued (keys typed, a held arrow's repeat) would reach
+    // the window once the modal windows are gone, while the loops unwind.
+    QCoreApplication::instance()->installEventFilter(this);
+    // Ends every running loop, the error box's and the colour dialog's
+    // included, each answering as if cancelled; a loop started later ends at
+    // once. The run's own loop returns 0.
+    QCoreApplication::exit(0);
+}
+
+bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->isInputEvent() || event->type() == QEvent::Shortcut) return true;
+    if (event->type() == QEvent::Timer && watched->isWidgetType()) return true;
+    return QObject::eventFilter(watched, event);
+}
+
+#else
+
+// Elsewhere the platform ends the session its own way.
+SessionEnd::SessionEnd() = default;
+SessionEnd::~SessionEnd() = default;
+void SessionEnd::end() {}
+bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
+    return QObject::eventFilter(watched, event);
+}
+
+#endif
+
+}  // namespace tessaline

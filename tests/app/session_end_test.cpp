@@ -1,0 +1,94 @@
+// The end of a session in-process: a signal ends the run on the close road
+// with 0, also from inside the error box's and the colour dialog's loops.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <functional>
+#include <string>
+
+#include "picker_session.h"
+#include "ui/tfrm_main.h"
+
+namespace tessaline::test {
+namespace {
+
+struct EndCase {
+    const char* name;
+    int signal;
+    // Opens a modal window and stays in its loop; empty for none.
+    std::function<void(TfrmMain&)> open;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The signal's default action for the test, whatever this process inherited:
+// a signal ignored at start (a background job's SIGINT) is left ignored.
+class DefaultAction {
+public:
+    explicit DefaultAction(int signal) : m_signal(signal) {
+        m_previous = std::signal(signal, SIG_DFL);
+    }
+    ~DefaultAction() { std::signal(m_signal, m_previous); }
+
+private:
+    int m_signal;
+    void (*m_previous)(int);
+};
+
+class SessionEndSignal : public testing::TestWithParam<EndCase> {};
+
+TEST_P(SessionEndSignal, EndsTheRunWithZeroAndLeavesNoWindowOpen) {
+    const EndCase& c = GetParam();
+    const DefaultAction defaultAction(c.signal);
+
+    // Raises the signal once the modal window is up, as a session manager
+    // would at any moment.
+    bool raised = false;
+    QTimer raiser;
+    QObject::connect(&raiser, &QTimer::timeout, [&] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (raised || (c.open && (modal == nullptr || !modal->isVisible()))) return;
+        raised = true;
+        std::raise(c.signal);
+    });
+    raiser.start(20);
+
+    QElapsedTimer clock;
+    clock.start();
+    const int exitCode = runPicker({
+        [&](TfrmMain& window) {
+            if (c.open) c.open(window);
+        },
+        // Reached with no modal window open; the run would end after it.
+        [&](TfrmMain&) { QTRY_VERIFY_WITH_TIMEOUT(raised, 5000); },
+    });
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_LT(clock.elapsed(), 10000);
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SessionEndSignal,
+    testing::Values(EndCase{"TermWhileRunning", SIGTERM, {}},
+                    EndCase{"TermWithTheErrorBoxOpen", SIGTERM,
+                            [](TfrmMain& w) {
+                                QTest::keyClicks(&control<QLineEdit>(w, "txtRed"), "q");
+                            }},
+                    EndCase{"HangUpWithTheColourDialogOpen", SIGHUP,
+                            [](TfrmMain& w) { control<QPushButton>(w, "cmdChoose").click(); }},
+                    EndCase{"InterruptWithTheColourDialogOpen", SIGINT,
+                            [](TfrmMain& w) { control<QPushButton>(w, "cmdChoose").click(); }}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tessaline::test
