@@ -107,12 +107,8 @@ expect_up_until_sigterm() {
   local status=0
   wait "$picker" || status=$?
   picker=""
-  case $status in
-    0) echo "wayland e2e $scenario: exit code 0 after SIGTERM" ;;
-    # The default action of SIGTERM, before the program handles it itself.
-    143) echo "wayland e2e $scenario: ended by SIGTERM (exit code 143)" ;;
-    *) fail "exit code $status after SIGTERM" ;;
-  esac
+  [[ $status -eq 0 ]] || fail "exit code $status after SIGTERM"
+  echo "wayland e2e $scenario: exit code 0 after SIGTERM"
 }
 
 case $scenario in
