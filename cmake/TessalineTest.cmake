@@ -44,3 +44,16 @@ function(tessaline_add_test)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props})
 endfunction()
+
+# tessaline_missing_programs(OUT program...): the programs of the list that
+# are not on the PATH, for the tests that drive the built program with them.
+function(tessaline_missing_programs out)
+  set(missing "")
+  foreach(program IN LISTS ARGN)
+    find_program(TESSALINE_PROGRAM_${program} ${program})
+    if(NOT TESSALINE_PROGRAM_${program})
+      list(APPEND missing ${program})
+    endif()
+  endforeach()
+  set(${out} "${missing}" PARENT_SCOPE)
+endfunction()

@@ -9,30 +9,12 @@ cpack=$1
 build=$2
 version=$3
 
-work=$(mktemp -d)
-helpers=()
-cleanup() {
-  local status=$?
-  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do kill "${helpers[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+lifetime=60
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 fail() {
   echo "package_test: $*" >&2
   exit 1
-}
-
-# Runs the command until it succeeds, for at most $1 seconds.
-wait_for() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.1
-  done
 }
 
 # --- the package ---------------------------------------------------------------
@@ -119,15 +101,8 @@ dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/bin/$name
 if ldd "$program" | grep 'not found'; then fail "the unpacked program misses libraries"; fi
 
-lifetime=60
-timeout -k 2 $lifetime Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
-  3>"$work/display" 2>"$work/xvfb.log" &
-helpers+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORM
+start_xvfb
+use_own_home
 
 timeout -k 2 $lifetime "$program" >"$work/picker.log" 2>&1 &
 helpers+=($!)

@@ -9,19 +9,9 @@ scenario=$1
 run_picker=$2
 build=$3
 
-work=$(mktemp -d)
-helpers=()
-picker=""
-cleanup() {
-  local status=$?
-  [[ -n $picker ]] && kill "$picker" 2>/dev/null
-  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do kill "${helpers[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+lifetime=100
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 
 shoot() {
   [[ -n ${DISPLAY:-} ]] && import -window root "e2e-$scenario-failure.png" 2>/dev/null || true
@@ -33,30 +23,11 @@ fail() {
   exit 1
 }
 
-# Runs the command until it succeeds, for at most $1 seconds.
-wait_for() {
-  local limit=$1 end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.1
-  done
-}
-
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-lifetime=100
+# A display of its own, and nothing of the user's.
 depth=24
 [[ $scenario == eight-bit-screen ]] && depth=8
-timeout -k 2 $lifetime Xvfb -displayfd 3 -screen 0 1280x800x$depth -nolisten tcp \
-  3>"$work/display" 2>"$work/xvfb.log" &
-helpers+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-# Nothing of the user's: no settings, no session, no Wayland.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORM
+start_xvfb $depth
+use_own_home
 
 timeout -k 2 $lifetime openbox --sm-disable >"$work/openbox.log" 2>&1 &
 helpers+=($!)

@@ -19,19 +19,9 @@ build=$2
 program=$build/app/tessaline-color-picker
 title='Tessaline Color Picker'
 
-work=$(mktemp -d)
-helpers=()
-picker=""
-cleanup() {
-  local status=$?
-  [[ -n $picker ]] && kill "$picker" 2>/dev/null
-  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do kill "${helpers[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+lifetime=100
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 
 fail() {
   echo "wayland e2e $scenario: $*" >&2
@@ -43,37 +33,16 @@ fail() {
   exit 1
 }
 
-# Runs the command until it succeeds, for at most $1 seconds.
-wait_for() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.1
-  done
-}
-
 # Nothing of the user's: no settings, no session, no displays.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE XDG_CURRENT_DESKTOP \
-  SESSION_MANAGER XAUTHORITY QT_QPA_PLATFORM
+use_own_home
+unset DISPLAY
 
-lifetime=100
 start_weston() {
   timeout -k 2 $lifetime weston --backend=headless-backend.so --socket=tessaline-wayland \
     --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
   helpers+=($!)
   wait_for 20 test -S "$XDG_RUNTIME_DIR/tessaline-wayland" || fail "weston did not start"
   export WAYLAND_DISPLAY=tessaline-wayland XDG_SESSION_TYPE=wayland
-}
-start_xvfb() {
-  # Xvfb picks a free display number and writes it to fd 3.
-  timeout -k 2 $lifetime Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
-    3>"$work/display" 2>"$work/xvfb.log" &
-  helpers+=($!)
-  wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
 }
 start_picker() {
   WAYLAND_DEBUG=client timeout -k 2 $lifetime "$program" "$@" >"$work/picker.log" 2>&1 &
