@@ -1,6 +1,5 @@
 #include "app/error_box.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -27,6 +26,9 @@ constexpr int kQuotedCharacters = 40;
 // and this much more.
 constexpr int kTitleBarParts = 4;
 constexpr int kTitleBarPadding = 8;
+// How much wider a caption is in a title bar than in the box's own font, in
+// percent: title fonts are bold and up to half again as large.
+constexpr int kTitleFontWidth = 170;
 
 constexpr QChar kEllipsis(0x2026);
 constexpr QChar kFirstStrongIsolate(0x2068);
@@ -138,17 +140,18 @@ QString shownText(const QString& message, const QFontMetrics& metrics) {
 }
 
 // How wide a box must be for its caption to show whole in a title bar: the
-// caption in the platform's title font, set bold as window managers draw it,
-// beside the bar's icon and buttons. The owner's title bar, where there is
-// one, tells how high a bar is.
-int widthForCaption(const QString& caption, const QWidget* owner) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    const QFontMetrics metrics(font);
+// caption in a title font, bold and larger than the box's own, beside the
+// bar's icon and buttons. It is measured in the box's font, which is loaded
+// already: loading a bold face would cost the first box of a run some two
+// milliseconds. The owner's title bar, where there is one, tells how high a
+// bar is.
+int widthForCaption(const QString& caption, const QFont& boxFont, const QWidget* owner) {
+    const QFontMetrics metrics(boxFont);
     int barHeight = metrics.height() + kTitleBarPadding;
     if (owner != nullptr && owner->isVisible())
         barHeight = std::max(barHeight, owner->geometry().top() - owner->frameGeometry().top());
-    return metrics.horizontalAdvance(caption) + kTitleBarParts * barHeight;
+    const int captionWidth = metrics.horizontalAdvance(caption) * kTitleFontWidth / 100;
+    return captionWidth + kTitleBarParts * barHeight;
 }
 
 // QMessageBox sizes itself from its layout whenever it shows or changes; a
@@ -173,7 +176,7 @@ QMessageBox* makeErrorBox(const QString& caption, const QString& message, QWidge
     const QString shown = shownText(message, box->fontMetrics());
     box->setText(shown);
     if (shown != message) box->setDetailedText(message);
-    keepWideEnough(*box, widthForCaption(caption, owner), owner);
+    keepWideEnough(*box, widthForCaption(caption, box->font(), owner), owner);
     return box;
 }
 

@@ -3,7 +3,6 @@
 // whatever the quoted text holds.
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,10 +56,13 @@ ShownBox boxForPasted(const QString& text) {
 TEST(ErrorBox, IsWideEnoughForItsCaption) {
     for (const QString& typed : {QString(), QStringLiteral("q")}) {
         const ShownBox shown = boxForPasted(typed);
-        QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        // The caption in a bold font half again as large as the box's text,
+        // beside an icon and three buttons as wide as a bar of that text is high.
+        QFont titleFont = QApplication::font();
+        titleFont.setPixelSize(QApplication::font().pixelSize() * 3 / 2);
         titleFont.setBold(true);
         const QFontMetrics title(titleFont);
-        const int titleBarHeight = title.height() + 8;
+        const int titleBarHeight = QFontMetrics(QApplication::font()).height() + 8;
         EXPECT_GE(shown.boxWidth,
                   title.horizontalAdvance(Application::title()) + 4 * titleBarHeight)
             << "the box for '" << typed.toStdString() << "'";
