@@ -1,0 +1,121 @@
+// Fuzzes the colour texts a user pastes or drops on the window. Every input
+// is such a text. What is read must not depend on the case of letters or on
+// blanks around the text; a refused text must give the exact message quoting
+// the whole text; the plain "#RRGGBB" form is read the same by both readers.
+// The first bytes of the input also give a colour whose written forms must
+// read back to it.
+
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "picker/color_text.h"
+#include "picker/errors.h"
+
+namespace {
+
+using tessaline::colorFromText;
+using tessaline::EConvertError;
+using tessaline::parseColorText;
+using tessaline::plainHexColor;
+using tessaline::TColor;
+
+[[noreturn]] void fail(const char* what, std::string_view text, const std::string& detail) {
+    std::fprintf(stderr, "MISMATCH: %s\n  text (%zu bytes): '", what, text.size());
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F)
+            std::fputc(c, stderr);
+        else
+            std::fprintf(stderr, "\\x%02X", c);
+    }
+    std::fprintf(stderr, "'\n  %s\n", detail.c_str());
+    std::abort();
+}
+
+std::string hexOf(TColor color) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", color);
+    return text;
+}
+
+std::string withCase(std::string_view text, int (*change)(int)) {
+    std::string changed(text);
+    for (char& c : changed) c = static_cast<char>(change(static_cast<unsigned char>(c)));
+    return changed;
+}
+
+bool isPlainHexText(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    for (const char c : text.substr(1))
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+void expectSame(const char* what, std::string_view text, std::optional<TColor> expected,
+                std::optional<TColor> got) {
+    if (expected == got) return;
+    fail(what, text,
+         "expected " + (expected ? hexOf(*expected) : std::string("none")) + ", got " +
+             (got ? hexOf(*got) : std::string("none")));
+}
+
+void checkReading(std::string_view text) {
+    const std::optional<TColor> read = parseColorText(text);
+    if (read && (*read >> 24) != 0) fail("a colour with a top byte", text, hexOf(*read));
+
+    try {
+        const TColor color = colorFromText(text);
+        expectSame("colorFromText differs", text, read, color);
+    } catch (const EConvertError& error) {
+        if (read) fail("refused what parseColorText reads", text, hexOf(*read));
+        const std::string message = "'" + std::string(text) + "' is not a valid colour value";
+        if (error.message() != message) fail("wrong message", text, "got " + error.message());
+    }
+
+    // Letters' case and the blanks around a text change nothing.
+    expectSame("upper case reads otherwise", text, read,
+               parseColorText(withCase(text, std::toupper)));
+    expectSame("lower case reads otherwise", text, read,
+               parseColorText(withCase(text, std::tolower)));
+    expectSame("blanks around read otherwise", text, read,
+               parseColorText(" \t" + std::string(text) + "\n "));
+
+    const std::optional<TColor> plain = plainHexColor(text);
+    if (plain.has_value() != isPlainHexText(text))
+        fail("plain #RRGGBB not told apart", text, plain ? hexOf(*plain) : "none");
+    if (plain) expectSame("plain #RRGGBB read otherwise", text, read, plain);
+}
+
+TColor colorFrom(const std::uint8_t* data, std::size_t size) {
+    TColor color = 0;
+    for (std::size_t i = 0; i < size && i < 3; ++i) color |= TColor{data[i]} << (8 * i);
+    return color;
+}
+
+void checkWrittenForms(TColor color) {
+    const unsigned red = color & 0xFF, green = color >> 8 & 0xFF, blue = color >> 16 & 0xFF;
+    char text[64];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", red, green, blue);
+    expectSame("#RRGGBB does not read back", text, color, parseColorText(text));
+    std::snprintf(text, sizeof text, "rgb( %u ,%u, %u )", red, green, blue);
+    expectSame("rgb() does not read back", text, color, parseColorText(text));
+    // #RGB doubles each digit: take the high nibbles.
+    const TColor nibbles =
+        (red >> 4) * 0x11u | (green >> 4) * 0x11u << 8 | (blue >> 4) * 0x11u << 16;
+    std::snprintf(text, sizeof text, "#%X%X%X", red >> 4, green >> 4, blue >> 4);
+    expectSame("#RGB does not read back", text, nibbles, parseColorText(text));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkReading(text);
+    checkWrittenForms(colorFrom(data, size));
+    return 0;
+}
