@@ -64,8 +64,14 @@ SessionEnd::SessionEnd() {
 }
 
 SessionEnd::~SessionEnd() {
+    // Once a signal has ended the session, the program is on its way out, and
+    // a later signal (a second SIGTERM, as a process group or a supervisor
+    // sends it) must not kill it while it tears down and turn its exit code
+    // 0 into death by that signal: the handlers stay, and with no socket to
+    // write to they do nothing.
     for (std::size_t i = 0; i < kSessionEndSignals.size(); ++i) {
-        if (g_handled[i]) ::sigaction(kSessionEndSignals[i], &g_previousActions[i], nullptr);
+        if (g_handled[i] && !m_ended)
+            ::sigaction(kSessionEndSignals[i], &g_previousActions[i], nullptr);
         g_handled[i] = false;
     }
     if (m_ended) QCoreApplication::instance()->removeEventFilter(this);

@@ -14,8 +14,10 @@ namespace tessaline {
 // A signal handler can do next to nothing safely, so it only writes a byte
 // to a socket pair; the loop watches the other end and does the rest, as for
 // any other event. The handlers are in place while the object lives and the
-// earlier ones come back after it. A signal ignored when the program started
-// (nohup, a background job) stays ignored.
+// earlier ones come back after it, unless a signal has ended the session:
+// then later signals are let pass without effect while the program ends. A
+// signal ignored when the program started (nohup, a background job) stays
+// ignored.
 class SessionEnd : public QObject {
     Q_OBJECT
 public:

@@ -75,6 +75,13 @@ TEST_P(SessionEndSignal, EndsTheRunWithZeroAndLeavesNoWindowOpen) {
     EXPECT_LT(clock.elapsed(), 10000);
     for (const QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
+
+    // A second signal, as a process group or a supervisor sends one, while
+    // the program ends: it must not kill the process (this test's) and turn
+    // its exit code 0 into death by the signal.
+    std::raise(c.signal);
+    QCoreApplication::processEvents();
+    SUCCEED() << "still running after a second signal";
 }
 
 INSTANTIATE_TEST_SUITE_P(
