@@ -1,7 +1,5 @@
 #include "picker/apply_color.h"
 
-#include <cstdint>
-
 #include "picker/errors.h"
 
 namespace tessaline {
@@ -16,10 +14,6 @@ bool holdsInteger(const EditBox& box) {
     }
 }
 
-std::int32_t channelOf(TColor color, int shift) {
-    return static_cast<std::int32_t>(color >> shift & 0xFFu);
-}
-
 }  // namespace
 
 void applyColor(const PickerControls& controls, TColor color) {
@@ -27,9 +21,9 @@ void applyColor(const PickerControls& controls, TColor color) {
         if (!holdsInteger(channel->value))
             channel->value.setText(ChannelToText(channel->bar.position()));
 
-    controls.red.value.setText(ChannelToText(channelOf(color, 0)));
-    controls.green.value.setText(ChannelToText(channelOf(color, 8)));
-    controls.blue.value.setText(ChannelToText(channelOf(color, 16)));
+    controls.red.value.setText(ChannelToText(redOf(color)));
+    controls.green.value.setText(ChannelToText(greenOf(color)));
+    controls.blue.value.setText(ChannelToText(blueOf(color)));
 }
 
 }  // namespace tessaline

@@ -192,13 +192,6 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const char lower = lowerAscii(c);
-    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-    return -1;
-}
-
 // "#RGB" (each digit doubled) or "#RRGGBB"; every other length is refused,
 // "#AARRGGBB" and "#RRGGBBAA" among them.
 std::optional<TColor> parseHash(std::string_view text) {
@@ -207,7 +200,7 @@ std::optional<TColor> parseHash(std::string_view text) {
     if (digits.size() != 3 && digits.size() != 6) return std::nullopt;
     std::uint32_t rgb = 0;
     for (char c : digits) {
-        const int d = hexDigit(c);
+        const int d = hexDigitValue(c);
         if (d < 0) return std::nullopt;
         rgb = rgb << 4 | static_cast<std::uint32_t>(d);
         if (digits.size() == 3) rgb = rgb << 4 | static_cast<std::uint32_t>(d);

@@ -13,13 +13,6 @@ int decimalDigit(char c) {
     return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // Digits only, to the end of the text. The magnitude check runs per digit so
 // any number of leading zeros is fine and no text can overflow.
 std::optional<std::int32_t> parseDecimal(std::string_view digits, bool negative) {
@@ -41,7 +34,7 @@ std::optional<std::int32_t> parseHex(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
     std::uint64_t value = 0;
     for (char c : digits) {
-        const int d = hexDigit(c);
+        const int d = hexDigitValue(c);
         if (d < 0) return std::nullopt;
         value = value * 16 + static_cast<unsigned>(d);
         if (value > 0xFFFFFFFFu) return std::nullopt;
@@ -69,6 +62,13 @@ std::optional<std::int32_t> parseChannel(std::string_view text) {
 }
 
 }  // namespace
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
 
 std::int32_t ChannelFromText(std::string_view text) {
     if (const auto value = parseChannel(text)) return *value;

@@ -20,6 +20,20 @@ std::string ChannelToText(std::int32_t value);
 // Packs the low byte of each channel; out-of-range values wrap, never clamp.
 TColor MakeColor(std::int32_t red, std::int32_t green, std::int32_t blue);
 
+// The channels of a colour: its low, middle and high byte.
+constexpr std::int32_t redOf(TColor color) {
+    return static_cast<std::int32_t>(color & 0xFFu);
+}
+constexpr std::int32_t greenOf(TColor color) {
+    return static_cast<std::int32_t>(color >> 8 & 0xFFu);
+}
+constexpr std::int32_t blueOf(TColor color) {
+    return static_cast<std::int32_t>(color >> 16 & 0xFFu);
+}
+
+// The value of a hexadecimal digit of either case, or -1 for any other character.
+int hexDigitValue(char c);
+
 // Upper-case hexadecimal digits of the value read as unsigned 32 bits.
 std::string HexDigits(std::int32_t value);
 

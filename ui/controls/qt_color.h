@@ -8,7 +8,7 @@ namespace tessaline {
 
 // The picker's 0x00BBGGRR colour as Qt's colour, and back.
 inline QColor toQColor(TColor color) {
-    return QColor(int(color & 0xFFu), int(color >> 8 & 0xFFu), int(color >> 16 & 0xFFu));
+    return QColor(redOf(color), greenOf(color), blueOf(color));
 }
 
 inline TColor fromQColor(const QColor& color) {
