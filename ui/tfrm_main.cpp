@@ -31,6 +31,13 @@ QWidget* afterSetUp(QWidget* parent) {
     return parent;
 }
 
+// The bars and buttons have no text of their own: keys that would edit text
+// elsewhere (C, X, Copy, Paste) act on the window there.
+bool isBarOrButton(const QWidget* widget) {
+    return qobject_cast<const QAbstractSlider*>(widget) ||
+           qobject_cast<const QAbstractButton*>(widget);
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
@@ -112,11 +119,8 @@ void TfrmMain::txtBlueChange() {
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
     if (transferKeyPressed(event)) return;
-    const QWidget* focused = focusWidget();
-    const bool takesNoText = qobject_cast<const QAbstractSlider*>(focused) ||
-                             qobject_cast<const QAbstractButton*>(focused);
     const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (takesNoText && modifiers == Qt::NoModifier) {
+    if (isBarOrButton(focusWidget()) && modifiers == Qt::NoModifier) {
         for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_ui->cmdChoose),
                                         static_cast<QAbstractButton*>(m_ui->cmdExit)}) {
             const QKeySequence accessKey = QKeySequence::mnemonic(button->text());
@@ -134,8 +138,7 @@ bool TfrmMain::transferKeyPressed(QKeyEvent* event) {
     const QWidget* focused = focusWidget();
     // The value boxes keep Copy and Paste for their text and never hand
     // them on; a swatch copies its own colour and hands Paste on.
-    const bool barOrButton = qobject_cast<const QAbstractSlider*>(focused) ||
-                             qobject_cast<const QAbstractButton*>(focused);
+    const bool barOrButton = isBarOrButton(focused);
     if (barOrButton && event->matches(QKeySequence::Copy)) {
         copyColorText(m_ui->lblHexValue->text());
     } else if ((barOrButton || qobject_cast<const SwatchEdit*>(focused)) &&
