@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 #include <QtGlobal>
-#include <string_view>
+
+#include "app/qt_options.h"
 
 namespace tessaline {
 namespace {
@@ -13,26 +14,14 @@ bool isSet(const char* name) {
     return !qEnvironmentVariableIsEmpty(name);
 }
 
-// Whether Qt's command line holds the option with a value after it, with one
-// dash or two as Qt reads it: "-platform NAME", or the X11 plugin's
-// "-display NAME".
-bool hasQtOption(int argc, const char* const* argv, std::string_view option) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.starts_with("--")) argument.remove_prefix(1);
-        if (argument == option) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string choosePlatform(int argc, const char* const* argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    if (isSet("QT_QPA_PLATFORM") || hasQtOption(argc, argv, "-platform")) return {};
+    if (isSet("QT_QPA_PLATFORM") || qtOptionValue(argc, argv, "platform")) return {};
 
     // WAYLAND_SOCKET is the connection a compositor hands to a client it starts.
-    const bool hasX11 = isSet("DISPLAY") || hasQtOption(argc, argv, "-display");
+    const bool hasX11 = isSet("DISPLAY") || qtOptionValue(argc, argv, "display");
     const bool hasWayland = isSet("WAYLAND_DISPLAY") || isSet("WAYLAND_SOCKET");
     std::string platform;
     if (hasX11)

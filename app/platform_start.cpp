@@ -7,11 +7,11 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "app/qt_options.h"
 #include "app/session_bus.h"
 
 namespace tessaline {
@@ -20,17 +20,6 @@ namespace {
 
 constexpr const char* kProgram = "tessaline-color-picker";
 constexpr int kLeastScreenDepth = 15;
-
-// The value of one of Qt's own arguments (-display :1, -platform xcb), which
-// the application object takes out of argv; null when it is not given.
-const char* qtArgument(int argc, char** argv, const char* name) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        const char* argument = argv[i];
-        if (argument[0] == '-' && argument[1] == '-') ++argument;
-        if (argument[0] == '-' && std::strcmp(argument + 1, name) == 0) return argv[i + 1];
-    }
-    return nullptr;
-}
 
 std::string quoted(const char* text) {
     return std::string("\"") + text + "\"";
@@ -42,13 +31,13 @@ bool isGiven(const char* value) {
 
 // One line: the display that was tried, and what the program needs.
 std::string failedStartLine(int argc, char** argv) {
-    const char* display = qtArgument(argc, argv, "display");
+    const char* display = qtOptionValue(argc, argv, "display");
     if (display == nullptr) display = std::getenv("DISPLAY");
     std::string tried =
         isGiven(display) ? "display " + quoted(display) : "display none (DISPLAY is not set)";
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (isGiven(wayland)) tried = "Wayland display " + quoted(wayland) + " or " + tried;
-    const char* platform = qtArgument(argc, argv, "platform");
+    const char* platform = qtOptionValue(argc, argv, "platform");
     if (platform == nullptr) platform = std::getenv("QT_QPA_PLATFORM");
     if (isGiven(platform)) tried += " with the Qt platform " + quoted(platform);
     return std::string(kProgram) + ": could not open " + tried +
