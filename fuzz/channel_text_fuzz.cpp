@@ -8,11 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "mismatch.h"
 #include "picker/color_values.h"
 #include "picker/errors.h"
 
@@ -23,17 +23,7 @@ using tessaline::ChannelToText;
 using tessaline::EConvertError;
 using tessaline::HexDigits;
 
-[[noreturn]] void fail(const char* what, std::string_view text, const std::string& detail) {
-    std::fprintf(stderr, "MISMATCH: %s\n  text (%zu bytes): '", what, text.size());
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c < 0x7F)
-            std::fputc(c, stderr);
-        else
-            std::fprintf(stderr, "\\x%02X", c);
-    }
-    std::fprintf(stderr, "'\n  %s\n", detail.c_str());
-    std::abort();
-}
+using tessaline::fuzz::fail;
 
 // Position of c in the digit alphabet, or -1; both cases count for hex.
 int digitValue(char c, int base) {

@@ -9,11 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "mismatch.h"
 #include "picker/color_text.h"
 #include "picker/errors.h"
 
@@ -25,17 +25,7 @@ using tessaline::parseColorText;
 using tessaline::plainHexColor;
 using tessaline::TColor;
 
-[[noreturn]] void fail(const char* what, std::string_view text, const std::string& detail) {
-    std::fprintf(stderr, "MISMATCH: %s\n  text (%zu bytes): '", what, text.size());
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c < 0x7F)
-            std::fputc(c, stderr);
-        else
-            std::fprintf(stderr, "\\x%02X", c);
-    }
-    std::fprintf(stderr, "'\n  %s\n", detail.c_str());
-    std::abort();
-}
+using tessaline::fuzz::fail;
 
 std::string hexOf(TColor color) {
     char text[16];
