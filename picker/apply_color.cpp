@@ -7,7 +7,7 @@ namespace {
 
 bool holdsInteger(const EditBox& box) {
     try {
-        ChannelFromText(box.text());
+        ChannelFromText(box.valueText());
         return true;
     } catch (const EConvertError&) {
         return false;
@@ -19,11 +19,11 @@ bool holdsInteger(const EditBox& box) {
 void applyColor(const PickerControls& controls, TColor color) {
     for (const ChannelControls* channel : {&controls.red, &controls.green, &controls.blue})
         if (!holdsInteger(channel->value))
-            channel->value.setText(ChannelToText(channel->bar.position()));
+            channel->value.setValueText(ChannelToText(channel->bar.position()));
 
-    controls.red.value.setText(ChannelToText(redOf(color)));
-    controls.green.value.setText(ChannelToText(greenOf(color)));
-    controls.blue.value.setText(ChannelToText(blueOf(color)));
+    controls.red.value.setValueText(ChannelToText(redOf(color)));
+    controls.green.value.setValueText(ChannelToText(greenOf(color)));
+    controls.blue.value.setValueText(ChannelToText(blueOf(color)));
 }
 
 }  // namespace tessaline

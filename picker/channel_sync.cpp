@@ -30,13 +30,13 @@ ChannelControls& ChannelSync::controlsOf(Channel channel) {
 }
 
 std::int32_t ChannelSync::valueOf(Channel channel) {
-    return ChannelFromText(controlsOf(channel).value.text());
+    return ChannelFromText(controlsOf(channel).value.valueText());
 }
 
 void ChannelSync::scrollChanged(Channel channel) {
     ChannelControls& own = controlsOf(channel);
     // Runs this channel's edit handler nested; it finds the bar in place.
-    own.value.setText(ChannelToText(own.bar.position()));
+    own.value.setValueText(ChannelToText(own.bar.position()));
     own.swatch.setColor(channelColor(channel, valueOf(channel)));
 
     // The other boxes may hold texts their bars do not show (out of range,

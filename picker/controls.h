@@ -22,9 +22,9 @@ public:
 class EditBox {
 public:
     virtual ~EditBox() = default;
-    virtual std::string text() const = 0;  // UTF-8
+    virtual std::string valueText() const = 0;  // UTF-8
     // Raises the change event once, only if the text differs.
-    virtual void setText(const std::string& text) = 0;
+    virtual void setValueText(const std::string& text) = 0;
 };
 
 class Swatch {

@@ -29,7 +29,7 @@ void FakeScrollBar::setPosition(int position) {
     if (onChange) onChange();
 }
 
-std::string FakeEditBox::text() const {
+std::string FakeEditBox::valueText() const {
     if (m_log) m_log->add("read " + m_name);
     return m_text;
 }

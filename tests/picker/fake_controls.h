@@ -55,8 +55,8 @@ public:
     FakeEditBox(std::string name, ControlLog* log, std::string text = "0")
         : m_name(std::move(name)), m_log(log), m_text(std::move(text)) {}
 
-    std::string text() const override;
-    void setText(const std::string& text) override { replace(text); }
+    std::string valueText() const override;
+    void setValueText(const std::string& text) override { replace(text); }
     // The user typing, deleting or pasting until the box holds `text`. Seen
     // from the handlers it is the same as a write.
     void userEdit(const std::string& text) { replace(text); }

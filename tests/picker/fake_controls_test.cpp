@@ -26,11 +26,11 @@ TEST(FakeEditBox, RaisesOnlyWhenTheTextChanges) {
     FakeEditBox box("txt", nullptr);
     std::vector<std::string> seen;
     box.onChange = [&] { seen.push_back(box.shown()); };
-    box.setText("0");
+    box.setValueText("0");
     box.userEdit("12");
     box.userEdit("12");
-    box.setText("");
-    box.setText(" ");
+    box.setValueText("");
+    box.setValueText(" ");
     EXPECT_EQ(seen, (std::vector<std::string>{"12", "", " "}));
 }
 

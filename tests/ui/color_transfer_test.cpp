@@ -132,9 +132,9 @@ protected:
     }
 
     void expectChannels(int red, int green, int blue, const QString& hex) {
-        EXPECT_EQ(ui().txtRed->QLineEdit::text(), QString::number(red));
-        EXPECT_EQ(ui().txtGreen->QLineEdit::text(), QString::number(green));
-        EXPECT_EQ(ui().txtBlue->QLineEdit::text(), QString::number(blue));
+        EXPECT_EQ(ui().txtRed->text(), QString::number(red));
+        EXPECT_EQ(ui().txtGreen->text(), QString::number(green));
+        EXPECT_EQ(ui().txtBlue->text(), QString::number(blue));
         EXPECT_EQ(ui().sbRed->value(), red);
         EXPECT_EQ(ui().sbGreen->value(), green);
         EXPECT_EQ(ui().sbBlue->value(), blue);
@@ -443,7 +443,7 @@ TEST_F(ColorTransferTest, APasteLeavesTheChosenColourAlone) {
 
 TEST_F(ColorTransferTest, PasteInAValueBoxPastesText) {
     pasteOver(*ui().txtRed, "#336699");
-    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "#336699");
+    EXPECT_EQ(ui().txtRed->text(), "#336699");
     EXPECT_EQ(reports, std::vector<std::string>{"'#336699' is not a valid integer value"});
     EXPECT_EQ(ui().sbGreen->value(), 0);
     EXPECT_EQ(ui().lblHexValue->text(), "#000000");
@@ -540,7 +540,7 @@ TEST_F(ColorTransferTest, ADropOnAValueBoxIsItsOrdinaryTextDrop) {
     data.setText("#336699");
     data.setColorData(QColor(0x33, 0x66, 0x99));
     EXPECT_TRUE(dropOn(ui().txtGreen, data));
-    EXPECT_TRUE(ui().txtGreen->QLineEdit::text().contains("#336699"));
+    EXPECT_TRUE(ui().txtGreen->text().contains("#336699"));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("is not a valid integer value"), std::string::npos);
     EXPECT_EQ(ui().sbRed->value(), 0);

@@ -79,8 +79,7 @@ TEST_F(MainWindowTest, OpensInTheStoredStateWithTheFocusOnTheRedBar) {
         EXPECT_EQ(bar->singleStep(), 1);
         EXPECT_EQ(bar->pageStep(), 1);
     }
-    for (QLineEdit* box : {ui().txtRed, ui().txtGreen, ui().txtBlue})
-        EXPECT_EQ(box->QLineEdit::text(), "0");
+    for (QLineEdit* box : {ui().txtRed, ui().txtGreen, ui().txtBlue}) EXPECT_EQ(box->text(), "0");
     for (QWidget* swatch : {ui().txtRedCol, ui().txtGreenCol, ui().txtBlueCol, ui().txtRGBCol})
         EXPECT_EQ(shownColor(*swatch), QColor(Qt::black)) << swatch->objectName().toStdString();
     EXPECT_EQ(shownColor(*ui().txtWinPalCol), window.palette().color(QPalette::Base));
@@ -120,14 +119,14 @@ TEST_F(MainWindowTest, BarKeysStepByOneAndJumpToTheEnds) {
     for (const Step& step : steps) {
         QTest::keyClick(bar, step.key);
         EXPECT_EQ(bar->value(), step.expected) << QKeySequence(step.key).toString().toStdString();
-        EXPECT_EQ(ui().txtGreen->QLineEdit::text(), QString::number(step.expected));
+        EXPECT_EQ(ui().txtGreen->text(), QString::number(step.expected));
     }
 }
 
 TEST_F(MainWindowTest, MovingABarRepaintsItsSwatchTheCombinedColorAndTheHexText) {
     ui().sbRed->setValue(128);
     ui().sbBlue->setValue(15);
-    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "128");
+    EXPECT_EQ(ui().txtRed->text(), "128");
     EXPECT_EQ(shownColor(*ui().txtRedCol), QColor(128, 0, 0));
     EXPECT_EQ(shownColor(*ui().txtBlueCol), QColor(0, 0, 15));
     EXPECT_EQ(shownColor(*ui().txtRGBCol), QColor(128, 0, 15));
@@ -145,14 +144,14 @@ TEST_F(MainWindowTest, TypedValuesMoveTheBarAndClamp) {
     EXPECT_EQ(ui().sbRed->value(), 30);
     QTest::keyClicks(ui().txtRed, "0");  // "300"
     EXPECT_EQ(ui().sbRed->value(), 255);
-    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "255");
+    EXPECT_EQ(ui().txtRed->text(), "255");
     EXPECT_TRUE(ui().lblHexValue->text().startsWith("#FF"));
     EXPECT_EQ(shownColor(*ui().txtRedCol), QColor(255, 0, 0));
     QTest::keyClicks(ui().txtRed, "5");  // "2555": the bar is already there
-    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "2555");
+    EXPECT_EQ(ui().txtRed->text(), "2555");
     pasteOver(*ui().txtGreen, "$FF");
     EXPECT_EQ(ui().sbGreen->value(), 255);
-    EXPECT_EQ(ui().txtGreen->QLineEdit::text(), "255");
+    EXPECT_EQ(ui().txtGreen->text(), "255");
     EXPECT_TRUE(reports.empty());
 }
 
@@ -163,9 +162,9 @@ TEST_F(MainWindowTest, TypingAMinusReportsItThenTheNumberClampsToZero) {
     EXPECT_EQ(ui().sbBlue->value(), 100);
     QTest::keyClicks(ui().txtBlue, "5");
     EXPECT_EQ(ui().sbBlue->value(), 0);
-    EXPECT_EQ(ui().txtBlue->QLineEdit::text(), "0");
+    EXPECT_EQ(ui().txtBlue->text(), "0");
     retype(*ui().txtBlue, "-5");  // the bar is at 0 already: the text stays
-    EXPECT_EQ(ui().txtBlue->QLineEdit::text(), "-5");
+    EXPECT_EQ(ui().txtBlue->text(), "-5");
     ui().sbRed->setValue(1);
     EXPECT_EQ(ui().lblHexValue->text(), "#0100FFFFFFFB");
     EXPECT_EQ(shownColor(*ui().txtRGBCol), QColor(1, 0, 251));
@@ -176,7 +175,7 @@ TEST_F(MainWindowTest, AnInvalidTextIsReportedAndKept) {
     pasteOver(*ui().txtBlue, "12a");
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.back(), "'12a' is not a valid integer value");
-    EXPECT_EQ(ui().txtBlue->QLineEdit::text(), "12a");
+    EXPECT_EQ(ui().txtBlue->text(), "12a");
     EXPECT_EQ(ui().sbBlue->value(), 100);
     EXPECT_EQ(QApplication::focusWidget(), ui().txtBlue);
 
@@ -186,7 +185,7 @@ TEST_F(MainWindowTest, AnInvalidTextIsReportedAndKept) {
     EXPECT_EQ(reports[0], "'' is not a valid integer value");
     reports.clear();
     ui().sbRed->setValue(7);  // the other channel reads the empty box
-    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "7");
+    EXPECT_EQ(ui().txtRed->text(), "7");
     EXPECT_EQ(reports, std::vector<std::string>{"'12a' is not a valid integer value"});
 }
 
@@ -200,7 +199,7 @@ TEST_F(MainWindowTest, ALongPasteIsReadWhole) {
     EXPECT_TRUE(reports.empty());
 
     pasteOver(*ui().txtGreen, zeros + "a");
-    EXPECT_EQ(ui().txtGreen->QLineEdit::text().size(), 40001);
+    EXPECT_EQ(ui().txtGreen->text().size(), 40001);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], "'" + zeros.toStdString() + "a' is not a valid integer value");
 }
@@ -208,7 +207,7 @@ TEST_F(MainWindowTest, ALongPasteIsReadWhole) {
 TEST_F(MainWindowTest, PastingTheSameTextOverItselfRaisesNothing) {
     ui().sbRed->setValue(255);
     pasteOver(*ui().txtRed, "300");
-    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "300");
+    EXPECT_EQ(ui().txtRed->text(), "300");
     QSignalSpy changes(ui().txtRed, &ChannelEdit::change);
     QSignalSpy qtChanges(ui().txtRed, &QLineEdit::textChanged);
     pasteOver(*ui().txtRed, "300");
@@ -224,7 +223,7 @@ TEST_F(MainWindowTest, ReadOnlyBoxesIgnoreTyping) {
          {static_cast<QLineEdit*>(ui().txtRedCol), static_cast<QLineEdit*>(ui().txtWinPalCol)}) {
         swatch->setFocus();
         QTest::keyClicks(swatch, "12x");
-        EXPECT_TRUE(swatch->QLineEdit::text().isEmpty());
+        EXPECT_TRUE(swatch->text().isEmpty());
         EXPECT_TRUE(window.isVisible());  // "x" is no access key in a box
     }
 }
@@ -235,7 +234,7 @@ TEST_F(MainWindowTest, AccessLettersClickTheButtons) {
 
     ui().txtRed->setFocus();
     QTest::keyClicks(ui().txtRed, "x");
-    EXPECT_EQ(ui().txtRed->QLineEdit::text(), "0x");
+    EXPECT_EQ(ui().txtRed->text(), "0x");
     EXPECT_EQ(exits.count(), 0);
 
     // Each click has run, the dialog's whole modal run included, by the time
@@ -254,7 +253,7 @@ TEST_F(MainWindowTest, AltXClosesFromAnEditBox) {
     QTest::keyClick(ui().txtGreen, Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(exits.count(), 1);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(ui().txtGreen->QLineEdit::text(), "0");
+    EXPECT_EQ(ui().txtGreen->text(), "0");
 }
 
 // While the colour dialog is open no handler of the window runs, however a

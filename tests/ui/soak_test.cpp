@@ -46,7 +46,7 @@ long residentKiB() {
 
 std::optional<int> valueOf(const ChannelEdit* box) {
     try {
-        return ChannelFromText(box->text());
+        return ChannelFromText(box->valueText());
     } catch (const EConvertError&) {
         return std::nullopt;
     }
@@ -87,7 +87,7 @@ public:
             anyBarMoved |= b->value() != before[c];
         }
         if (barAction && bar->value() != before[channel]) {
-            ASSERT_EQ(box->QLineEdit::text(), QString::number(bar->value()));
+            ASSERT_EQ(box->text(), QString::number(bar->value()));
         }
         checkHexText(anyBarMoved, hexBefore);
     }

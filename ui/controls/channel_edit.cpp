@@ -11,12 +11,12 @@ ChannelEdit::ChannelEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &ChannelEdit::noteText);
 }
 
-std::string ChannelEdit::text() const {
-    return QLineEdit::text().toStdString();
+std::string ChannelEdit::valueText() const {
+    return text().toStdString();
 }
 
-void ChannelEdit::setText(const std::string& text) {
-    QLineEdit::setText(QString::fromStdString(text));
+void ChannelEdit::setValueText(const std::string& text) {
+    setText(QString::fromStdString(text));
 }
 
 void ChannelEdit::noteText(const QString& text) {

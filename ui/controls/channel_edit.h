@@ -17,9 +17,8 @@ public:
     explicit ChannelEdit(QWidget* parent = nullptr);
 
     // The contract's UTF-8 text; QLineEdit::text() gives the QString.
-    std::string text() const override;
-    void setText(const std::string& text) override;
-    using QLineEdit::setText;
+    std::string valueText() const override;
+    void setValueText(const std::string& text) override;
 
 signals:
     void change();
