@@ -9,17 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "picker/ascii_text.h"
+
 namespace tessaline::fuzz {
 
 [[noreturn]] inline void fail(const char* what, std::string_view text, const std::string& detail) {
-    std::fprintf(stderr, "MISMATCH: %s\n  text (%zu bytes): '", what, text.size());
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c < 0x7F)
-            std::fputc(c, stderr);
-        else
-            std::fprintf(stderr, "\\x%02X", c);
-    }
-    std::fprintf(stderr, "'\n  %s\n", detail.c_str());
+    std::fprintf(stderr, "MISMATCH: %s\n  text (%zu bytes): '%s'\n  %s\n", what, text.size(),
+                 printableAscii(text).c_str(), detail.c_str());
     std::abort();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "picker/ascii_text.h"
 #include "picker/errors.h"
 
 namespace tessaline {
@@ -188,10 +189,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // "#RGB" (each digit doubled) or "#RRGGBB"; every other length is refused,
 // "#AARRGGBB" and "#RRGGBBAA" among them.
 std::optional<TColor> parseHash(std::string_view text) {
@@ -219,9 +216,7 @@ public:
     }
     // Takes `word` if the text goes on with it, in any case.
     bool take(std::string_view word) {
-        if (m_rest.size() < word.size()) return false;
-        for (std::size_t i = 0; i < word.size(); ++i)
-            if (lowerAscii(m_rest[i]) != word[i]) return false;
+        if (!equalsIgnoringAsciiCase(m_rest.substr(0, word.size()), word)) return false;
         m_rest.remove_prefix(word.size());
         return true;
     }
@@ -265,7 +260,7 @@ std::optional<TColor> parseName(std::string_view text) {
     constexpr std::size_t kLongestName = 20;
     if (text.empty() || text.size() > kLongestName) return std::nullopt;
     std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), lowerAscii);
+    std::ranges::transform(lower, lower.begin(), asciiLower);
     const auto found = std::ranges::lower_bound(kNamedColors, lower, {}, &NamedColor::name);
     if (found == kNamedColors.end() || found->name != lower) return std::nullopt;
     return fromRgb(found->rgb);

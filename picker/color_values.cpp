@@ -95,14 +95,24 @@ std::string HexDigits(std::int32_t value) {
     return {reversed.rbegin(), reversed.rend()};
 }
 
-std::string ChannelHex(std::int32_t value) {
+std::string HexDigitsPadded(std::int32_t value, std::size_t width) {
     std::string digits = HexDigits(value);
-    if (digits.size() < 2) digits.insert(0, 1, '0');
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     return digits;
+}
+
+std::string ChannelHex(std::int32_t value) {
+    return HexDigitsPadded(value, 2);
 }
 
 std::string HexValueText(std::int32_t red, std::int32_t green, std::int32_t blue) {
     return "#" + ChannelHex(red) + ChannelHex(green) + ChannelHex(blue);
+}
+
+std::string HexValueFromColor(TColor color) {
+    const std::string digits = HexDigitsPadded(static_cast<std::int32_t>(color), 6);
+    // The digits read BBGGRR; the label shows red first.
+    return "#" + digits.substr(4, 2) + digits.substr(2, 2) + digits.substr(0, 2);
 }
 
 }  // namespace tessaline

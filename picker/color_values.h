@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,10 +38,17 @@ int hexDigitValue(char c);
 // Upper-case hexadecimal digits of the value read as unsigned 32 bits.
 std::string HexDigits(std::int32_t value);
 
+// HexDigits with "0"s in front up to `width` digits; longer results stay whole.
+std::string HexDigitsPadded(std::int32_t value, std::size_t width);
+
 // HexDigits padded to at least two digits; longer results stay whole.
 std::string ChannelHex(std::int32_t value);
 
 // "#" and the ChannelHex of red, green and blue: "#FF8000".
 std::string HexValueText(std::int32_t red, std::int32_t green, std::int32_t blue);
+
+// "#RRGGBB" of a plain colour value: its "%x" digits padded to six and read
+// back to front in pairs, so that it equals HexValueText of the channels.
+std::string HexValueFromColor(TColor color);
 
 }  // namespace tessaline

@@ -3,29 +3,21 @@
 #include <optional>
 #include <string_view>
 
+#include "picker/ascii_text.h"
 #include "picker/color_values.h"
 
 namespace tessaline {
 namespace {
 
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// Names match without regard to case, as a string list's name lookup does.
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
-    return true;
-}
-
-// The index of the first line whose text before its first "=" is `name`.
+// The index of the first line whose text before its first "=" is `name`,
+// without regard to case, as a string list's name lookup does.
 std::optional<std::size_t> lineOf(const CustomColorLines& lines, std::string_view name) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const auto equals = line.find('=');
-        if (equals != std::string_view::npos && sameName(line.substr(0, equals), name)) return i;
+        if (equals != std::string_view::npos &&
+            equalsIgnoringAsciiCase(line.substr(0, equals), name))
+            return i;
     }
     return std::nullopt;
 }
@@ -34,10 +26,7 @@ std::optional<std::uint32_t> parseHex(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::uint64_t value = 0;
     for (char c : text) {
-        int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        const int digit = hexDigitValue(c);
         if (digit < 0) return std::nullopt;
         value = value * 16 + static_cast<unsigned>(digit);
         if (value > 0xFFFFFFFFu) return std::nullopt;
@@ -52,9 +41,7 @@ std::string CustomColorName(int slot) {
 }
 
 std::string CustomColorText(std::uint32_t value) {
-    std::string digits = HexDigits(static_cast<std::int32_t>(value));
-    if (digits.size() < 6) digits.insert(0, 6 - digits.size(), '0');
-    return digits;
+    return HexDigitsPadded(static_cast<std::int32_t>(value), 6);
 }
 
 std::uint32_t CustomColorValue(const CustomColorLines& lines, int slot) {

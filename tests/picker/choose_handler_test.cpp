@@ -12,57 +12,6 @@
 namespace tessaline {
 namespace {
 
-struct HexCase {
-    TColor color;
-    std::string text;
-};
-
-void PrintTo(const HexCase& c, std::ostream* os) {
-    *os << std::hex << std::uppercase << "0x" << c.color << " -> " << c.text;
-}
-
-class HexValueFromColorTable : public testing::TestWithParam<HexCase> {};
-
-TEST_P(HexValueFromColorTable, GivesRedGreenBlue) {
-    EXPECT_EQ(HexValueFromColor(GetParam().color), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, HexValueFromColorTable,
-    testing::Values(HexCase{0x000000FF, "#FF0000"}, HexCase{0x0000FF00, "#00FF00"},
-                    HexCase{0x00FF0000, "#0000FF"}, HexCase{0x00000000, "#000000"},
-                    HexCase{0x00FFFFFF, "#FFFFFF"}, HexCase{0x00000A0B, "#0B0A00"},
-                    HexCase{0x00123456, "#563412"}, HexCase{0x0000000F, "#0F0000"},
-                    HexCase{0x000F0000, "#00000F"}, HexCase{0x00100000, "#000010"},
-                    HexCase{0x00000001, "#010000"}, HexCase{0x00ABCDEF, "#EFCDAB"}));
-
-std::int32_t red(TColor c) {
-    return static_cast<std::int32_t>(c & 0xFFu);
-}
-std::int32_t green(TColor c) {
-    return static_cast<std::int32_t>(c >> 8 & 0xFFu);
-}
-std::int32_t blue(TColor c) {
-    return static_cast<std::int32_t>(c >> 16 & 0xFFu);
-}
-
-// Both routes into the hex label must write the same text for a colour.
-TEST(HexValueFromColor, EqualsHexValueTextOfTheChannels) {
-    const std::vector<std::int32_t> edges{0, 1, 9, 10, 15, 16, 17, 127, 128, 160, 254, 255};
-    for (auto r : edges)
-        for (auto g : edges)
-            for (auto b : edges)
-                ASSERT_EQ(HexValueFromColor(MakeColor(r, g, b)), HexValueText(r, g, b))
-                    << r << "," << g << "," << b;
-
-    std::mt19937 random(20240601);
-    std::uniform_int_distribution<std::uint32_t> plain(0, 0x00FFFFFF);
-    for (int i = 0; i < 200000; ++i) {
-        const TColor c = plain(random);
-        ASSERT_EQ(HexValueFromColor(c), HexValueText(red(c), green(c), blue(c))) << std::hex << c;
-    }
-}
-
 // Logs every call the handler makes, in order, so that order is testable.
 class CallLog {
 public:

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "picker/errors.h"
 
@@ -127,6 +130,56 @@ TEST(HexValueText, JoinsTheThreeChannels) {
     EXPECT_EQ(HexValueText(255, 300, 0), "#FF12C00");
     EXPECT_EQ(HexValueText(0, -5, 0), "#00FFFFFFFB00");
     EXPECT_EQ(HexValueText(-1, -1, -1), "#FFFFFFFFFFFFFFFFFFFFFFFF");
+}
+
+TEST(HexDigitsPadded, PadsShortDigitsOnly) {
+    EXPECT_EQ(HexDigitsPadded(0, 6), "000000");
+    EXPECT_EQ(HexDigitsPadded(0xA0B, 6), "000A0B");
+    EXPECT_EQ(HexDigitsPadded(0x123456, 6), "123456");
+    EXPECT_EQ(HexDigitsPadded(-1, 6), "FFFFFFFF");
+    EXPECT_EQ(HexDigitsPadded(5, 0), "5");
+}
+
+struct HexCase {
+    TColor color;
+    std::string text;
+};
+
+void PrintTo(const HexCase& c, std::ostream* os) {
+    *os << std::hex << std::uppercase << "0x" << c.color << " -> " << c.text;
+}
+
+class HexValueFromColorTable : public testing::TestWithParam<HexCase> {};
+
+TEST_P(HexValueFromColorTable, GivesRedGreenBlue) {
+    EXPECT_EQ(HexValueFromColor(GetParam().color), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HexValueFromColorTable,
+    testing::Values(HexCase{0x000000FF, "#FF0000"}, HexCase{0x0000FF00, "#00FF00"},
+                    HexCase{0x00FF0000, "#0000FF"}, HexCase{0x00000000, "#000000"},
+                    HexCase{0x00FFFFFF, "#FFFFFF"}, HexCase{0x00000A0B, "#0B0A00"},
+                    HexCase{0x00123456, "#563412"}, HexCase{0x0000000F, "#0F0000"},
+                    HexCase{0x000F0000, "#00000F"}, HexCase{0x00100000, "#000010"},
+                    HexCase{0x00000001, "#010000"}, HexCase{0x00ABCDEF, "#EFCDAB"}));
+
+// Both routes into the hex label must write the same text for a colour.
+TEST(HexValueFromColor, EqualsHexValueTextOfTheChannels) {
+    const std::vector<std::int32_t> edges{0, 1, 9, 10, 15, 16, 17, 127, 128, 160, 254, 255};
+    for (auto r : edges)
+        for (auto g : edges)
+            for (auto b : edges)
+                ASSERT_EQ(HexValueFromColor(MakeColor(r, g, b)), HexValueText(r, g, b))
+                    << r << "," << g << "," << b;
+
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<std::uint32_t> plain(0, 0x00FFFFFF);
+    for (int i = 0; i < 200000; ++i) {
+        const TColor c = plain(random);
+        ASSERT_EQ(HexValueFromColor(c), HexValueText(redOf(c), greenOf(c), blueOf(c)))
+            << std::hex << c;
+    }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "picker/choose_handler.h"
 #include "picker/color_text.h"
+#include "picker/color_values.h"
 #include "ui/controls/qt_color.h"
 
 namespace tessaline {
