@@ -53,8 +53,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     // the screen is in the screen's own pixels and does not scale.
     placeWindowAt(*this, kStoredPlace);
 
-    dlgColor = new TColorDialog(this);
-    dlgColor->setObjectName(QStringLiteral("dlgColor"));
+    m_dlgColor = new TColorDialog(this);
+    m_dlgColor->setObjectName(QStringLiteral("dlgColor"));
 
     m_sync = std::make_unique<ChannelSync>(pickerControls());
     setAcceptDrops(true);
@@ -186,8 +186,9 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 }
 
 void TfrmMain::cmdChooseClick() {
-    runHandler(
-        [this] { tessaline::cmdChooseClick(*dlgColor, *m_ui->txtWinPalCol, *m_ui->lblHexValue); });
+    runHandler([this] {
+        tessaline::cmdChooseClick(*m_dlgColor, *m_ui->txtWinPalCol, *m_ui->lblHexValue);
+    });
 }
 
 void TfrmMain::cmdExitClick() {

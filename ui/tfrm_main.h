@@ -20,6 +20,7 @@ class TColorDialog;
 // main_window.ui; the slots hand each event to the picker's handlers.
 class TfrmMain : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Window")
 public:
     using ErrorReport = std::function<void(const std::exception&)>;
 
@@ -30,10 +31,6 @@ public:
 
     // Where a failure that ends a handler goes. Without one it propagates.
     void setErrorReport(ErrorReport report) { m_errorReport = std::move(report); }
-
-    // The colour dialog component; it keeps its colour and custom colours
-    // for the life of the window.
-    TColorDialog* dlgColor = nullptr;
 
 public slots:
     void sbRedChange();
@@ -71,6 +68,9 @@ private:
 
     std::unique_ptr<::Ui::TfrmMain> m_ui;
     std::unique_ptr<ChannelSync> m_sync;
+    // The colour dialog component, dlgColor; a child of the window, it keeps
+    // its colour and custom colours for the life of the window.
+    TColorDialog* m_dlgColor = nullptr;
     ErrorReport m_errorReport;
 };
 

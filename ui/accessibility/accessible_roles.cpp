@@ -2,24 +2,32 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-
-#include "ui/strips/image_box.h"
-#include "ui/tfrm_main.h"
+#include <QMetaClassInfo>
+#include <QWidget>
+#include <optional>
 
 namespace tessaline {
 
 namespace {
 
-// Qt asks for the most derived class first, so these names come before the
-// plain QWidget that would otherwise answer for both.
+std::optional<QAccessible::Role> roleNamed(const char* name) {
+    if (qstrcmp(name, "Window") == 0) return QAccessible::Window;
+    if (qstrcmp(name, "Graphic") == 0) return QAccessible::Graphic;
+    return std::nullopt;
+}
+
+// Qt asks for the most derived class first, so a class that names its role
+// answers before the plain QWidget that would otherwise answer for it. Only
+// the class's own information counts: a subclass names its own or none.
 QAccessibleInterface* pickerInterface(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String(TfrmMain::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String(ImageBox::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    return nullptr;
+    const QMetaObject* meta = object->metaObject();
+    if (className != QLatin1String(meta->className())) return nullptr;
+    const int info = meta->indexOfClassInfo(kAccessibleRoleInfo);
+    if (info < meta->classInfoOffset()) return nullptr;
+    const auto role = roleNamed(meta->classInfo(info).value());
+    if (!role) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), *role);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace tessaline {
 // the colour and the 16 custom colours for the run and offers them in Qt's
 // own colour dialog, opened modally over the owner window's monitor.
 class TColorDialog : public QObject, public ColorDialog {
+    Q_OBJECT
 public:
     // `owner` is the window the dialog belongs to and whose monitor it opens
     // on; it also owns the component.

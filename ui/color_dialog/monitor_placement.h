@@ -14,6 +14,7 @@ namespace tessaline {
 // is placed again if the guess was wrong. Owned by the dialog, so it lives as
 // long as the dialog.
 class MonitorPlacement : public QObject {
+    Q_OBJECT
 public:
     MonitorPlacement(QWidget& dialog, const QRect& monitor, const QSize& frameGuess);
 

@@ -40,6 +40,7 @@ QPixmap classicErrorIcon(int side, qreal ratio) {
 
 // The "Windows" style with the details of the classic controls it misses.
 class ClassicStyle : public QProxyStyle {
+    Q_OBJECT
 public:
     ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
@@ -104,3 +105,5 @@ void applyClassicLook(QApplication& app) {
 }
 
 }  // namespace tessaline
+
+#include "classic_look.moc"

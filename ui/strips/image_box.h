@@ -15,6 +15,7 @@ namespace tessaline {
 // does not reach, the parent's face shows. It takes no input.
 class ImageBox : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Graphic")
     // The Qt resource holding the box's picture record, e.g. ":/strips/imgRed".
     Q_PROPERTY(QString pictureResource READ pictureResource WRITE setPictureResource)
 
