@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked into a copy of a program so that it leaves as soon as its first
 // window has been painted: run under callgrind, the instruction count is then
 // the cost of start-up to the first frame and nothing after it. The programs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program, drives its window with real X input (XTest) as a user
 // would, and times each action to its result on the display by the X server's
 // own clock: from the server time of the input to the time stamp of the

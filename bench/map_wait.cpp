@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program and measures, from the moment it is started, how long its
 // window takes to become viewable on the X display, then how much memory it
 // holds and how much CPU it uses while it sits idle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The baseline the picker is measured against: the same window size and the
 // same kinds and numbers of standard controls, built the plainest way Qt
 // offers (no Designer form, no layouts, default style, no pictures). Anything

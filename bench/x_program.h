@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the bench's X tools share: a clock, window titles, and starting and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: `make package` (CPack's DEB generator) makes
 # tessaline-color-picker_<version>_<arch>.deb in the build folder from the
 # install rules, with the manual page, the copyright and the release history

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # tessaline_expose_headers(TARGET HEADERS header...)
 #
 # Lets the target, and whatever links it, include the given headers, and only

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # One GoogleTest executable per test file group, discovered test by test.
 #   tessaline_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib...
 #                      [QT [SCREENS file.json] [PROGRAM_APPLICATION]] [OWN_MAIN] [LABELS l...])

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the channel text conversions. Every input is a text typed or pasted
 // into a value box; ChannelFromText must agree with a second reading of it
 // that follows the grammar directly and decides the range on digit strings,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the colour texts a user pastes or drops on the window. Every input
 // is such a text. What is read must not depend on the case of letters or on
 // blanks around the text; a refused text must give the exact message quoting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes what an image box does with the record in a window description:
 // reading the picture record, then decoding its JPEG data in colour and with a
 // palette and drawing it into a box-sized target, as the first paint would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picker/apply_color.h"
 
 #include "picker/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picker/ascii_text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picker/channel_sync.h"
 
 namespace tessaline {

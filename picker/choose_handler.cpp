@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picker/choose_handler.h"
 
 namespace tessaline {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picker/color_values.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picker/custom_colors.h"
 
 #include <optional>

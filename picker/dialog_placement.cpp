@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picker/dialog_placement.h"
 
 namespace tessaline {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the application icon from its pixel table: a 32 x 32, 16-colour
 // .ico for the Windows resource script, and PNGs for the desktop, enlarged
 // pixel for pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time generator of the three gradient-strip picture records (imgRed,
 // imgGreen, imgBlue): a 304 x 10 ramp per channel, encoded with libjpeg as a
 // baseline JFIF file whose header is laid out as one DQT and one DHT segment

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/tfrm_main.h"
 
 #include <QAbstractButton>

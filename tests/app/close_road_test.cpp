@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The close road in-process: every way of closing ends the run with 0 and
 // asks nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the error box shows a message: wide enough for its caption, the end of
 // a long quoted text readable, and the program's own words in their order
 // whatever the quoted text holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error report in-process, offscreen: the error box for failures that end
 // a handler or any other event, and what the window is left with after it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the error box and of the start-up failure box.
 #include "app/error_text.h"
 

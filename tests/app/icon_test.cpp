@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built application icon: the .ico read back field by field and pixel by
 // pixel against the pixel table, and the desktop PNGs against the .ico.
 #include <gtest/gtest.h>

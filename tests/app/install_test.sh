@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks that desktops find
 # the program there: binary, launcher, icons in the hicolor theme, AppStream
 # description, each valid and naming the others.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One modal window at a time, and none of the window's handlers while it is
 // open: in-process, with the program's own error report and colour dialog.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The built program started where no window can be shown: no DISPLAY, a
 # DISPLAY with no server behind it, a platform plugin that does not exist.
 # Each start must fail plainly: exit code 1, one line on standard error that

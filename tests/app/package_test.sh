@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the Debian package from the build, as `make package` does, and checks
 # it: its control data, its file list, lintian's verdict; then unpacks it and
 # starts the unpacked program on an X display of its own until its window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picker_session.h"
 
 #include <gtest/gtest.h>

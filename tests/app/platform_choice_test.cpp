@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The choice of window system made before the application object exists:
 // each case sets the environment and the command line a desktop would give.
 #include "app/platform_choice.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # scripts/run-picker without any display: it must say so, name the way to run
 # the picker on a virtual display, and fail.
 #   run_picker_test.sh RUN_PICKER BUILD_DIR

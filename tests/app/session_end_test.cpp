@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of a session in-process: a signal ends the run on the close road
 // with 0, also from inside the error box's and the colour dialog's loops.
 #include <gtest/gtest.h>

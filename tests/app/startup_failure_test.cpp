@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A start that fails: the "Application Error" box and exit code 1. Each case
 // runs the start-up in a process of its own (this test program, started
 // again with the case's name), whose box is read and closed from inside.

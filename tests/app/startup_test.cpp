@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up in-process, offscreen: what the application is made ready with,
 // and the window that the loop shows.
 #include <gtest/gtest.h>

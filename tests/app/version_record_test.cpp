@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows resources: the resource script compiled with the MinGW
 // resource compiler, and the compiled .res read back: the version record
 // entry by entry, and MAINICON as the one icon, equal to the built .ico.

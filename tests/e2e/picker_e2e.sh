@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The built picker on an X display of its own, with a window manager, driven
 # with xdotool the way a user drives it; checks how the program ends.
 #   picker_e2e.sh SCENARIO RUN_PICKER BUILD_DIR

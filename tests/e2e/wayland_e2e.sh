@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The built picker in a Wayland session: a headless Weston compositor, and an
 # X display of its own standing in for XWayland where the scenario has one.
 #   wayland_e2e.sh SCENARIO BUILD_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picker/dialog_placement.h"
 
 #include <gtest/gtest.h>

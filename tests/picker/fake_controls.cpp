@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/picker/fake_controls.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry of every widget test binary: one application object for the whole
 // binary, on the offscreen platform at a pixel ratio of 1, so pixel checks
 // are exact. A binary may name a file of offscreen screens

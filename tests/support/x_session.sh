@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that run the built program on displays of their own.
 # Gives them a work folder, and ends every helper process they start (and the
 # program, $picker) when they end; bounded waits; an X display; a home with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology reads of the window, through Qt's accessibility
 // interfaces: the role, name, description and value of every control, and
 // the events that tell a screen reader the hex text has changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's look: the style's own changes to Qt's "Windows" style.
 #include "ui/look/classic_look.h"
 

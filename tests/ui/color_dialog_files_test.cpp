@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program reads and writes no file: a session with the colour dialog, run
 // with a home and a configuration folder of its own, leaves both as they were
 // and does not read the custom colours that Qt programs share there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short session with the colour dialog component, run by the files test in
 // a home of its own: three openings (confirmed, cancelled, confirmed) that
 // choose colours and add custom colours, then the program ends. It prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/color_dialog/color_dialog.h"
 
 #include <gmock/gmock.h>

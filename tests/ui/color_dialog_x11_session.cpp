@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs on an X11 server, with or without a window manager: a red window and
 // the owner, then the colour dialog component's dialog. Once the dialog is
 // framed (or at once without a window manager) it prints where its frame is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour dialog on a real X11 server (a private Xvfb): Qt's "Pick Screen
 // Color" keeps working with the component, and under a window manager
 // (openbox), whose frame is known only once the dialog is shown, the dialog's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours in and out of the real window: Copy, Paste, context menus, tips
 // and drops, through the real clipboard of the process (the offscreen
 // platform keeps one) and the window's own event dispatch.

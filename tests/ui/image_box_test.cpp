@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Image boxes in a group box, built from a window description by uic as the
 // main window builds them, painted offscreen.
 #include "ui/strips/image_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TJPEGImage and the picture-kind registry: loading records, decoding the
 // strips with real libjpeg, the palette path, and damaged or hostile records.
 #include <gtest/gtest.h>

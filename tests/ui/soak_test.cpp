@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long random session on the real window: keys, clicks, drags, typed and
 // pasted texts of every kind. It checks the picker's promises after every
 // action and that memory stays flat.

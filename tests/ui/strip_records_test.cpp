@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three picture records that the build encodes: their record fields and
 // the layout of their JFIF data, segment by segment.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/look/text_height_scaling.h"
 
 #include <gtest/gtest.h>

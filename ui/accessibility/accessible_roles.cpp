@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/accessibility/accessible_roles.h"
 
 #include <QAccessible>

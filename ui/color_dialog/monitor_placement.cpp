@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/color_dialog/monitor_placement.h"
 
 #include <QEvent>

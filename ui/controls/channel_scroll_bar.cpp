@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/channel_scroll_bar.h"
 
 #include <QKeyEvent>

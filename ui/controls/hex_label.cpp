@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/hex_label.h"
 
 #include <QContextMenuEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/controls/swatch_edit.h"
 
 #include <QApplication>

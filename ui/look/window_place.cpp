@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/look/window_place.h"
 
 #include <qpa/qplatformwindow.h>

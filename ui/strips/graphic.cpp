@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/strips/graphic.h"
 
 #include <QtEndian>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/strips/image_box.h"
 
 #include <QFile>

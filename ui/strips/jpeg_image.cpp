@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/strips/jpeg_image.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/strips/picture_kinds.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/transfer/color_transfer.h"
 
 #include <QClipboard>
