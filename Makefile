@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two everyday commands: `make run` and `make test`; `make package` makes
 # the Debian package. Each installs only the Debian packages it needs.
 BUILD ?= build
@@ -7,7 +8,7 @@ ifeq ($(CI),true)
 override CMAKE_FLAGS += -DTESSALINE_WERROR=ON
 endif
 
-.PHONY: all deps build run test package clean
+.PHONY: all deps build run test package format clean
 
 all: build
 
@@ -32,6 +33,10 @@ test: build
 
 package: build
 	cmake --build $(BUILD) --target package
+
+# Formats the C++ files as .clang-format says; CI refuses a tree that is not.
+format:
+	@scripts/check-tree --fix
 
 clean:
 	rm -rf $(BUILD)
