@@ -30,17 +30,11 @@ std::optional<std::int32_t> parseDecimal(std::string_view digits, bool negative)
     return static_cast<std::int32_t>(magnitude);
 }
 
-// At most 32 significant bits, read back as a signed value ("$FFFFFFFF" is -1).
+// The 32-bit pattern read back as a signed value ("$FFFFFFFF" is -1).
 std::optional<std::int32_t> parseHex(std::string_view digits) {
-    if (digits.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (char c : digits) {
-        const int d = hexDigitValue(c);
-        if (d < 0) return std::nullopt;
-        value = value * 16 + static_cast<unsigned>(d);
-        if (value > 0xFFFFFFFFu) return std::nullopt;
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    const auto value = hexNumber(digits);
+    if (!value) return std::nullopt;
+    return static_cast<std::int32_t>(*value);
 }
 
 std::optional<std::int32_t> parseChannel(std::string_view text) {
@@ -69,6 +63,18 @@ int hexDigitValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
+}
+
+std::optional<std::uint32_t> hexNumber(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        const int d = hexDigitValue(c);
+        if (d < 0) return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(d);
+        if (value > 0xFFFFFFFFu) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
 }
 
 std::int32_t ChannelFromText(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ constexpr std::int32_t blueOf(TColor color) {
 
 // The value of a hexadecimal digit of either case, or -1 for any other character.
 int hexDigitValue(char c);
+
+// One or more hexadecimal digits of either case and nothing else, worth at
+// most 32 bits however many leading zeros they have; nullopt otherwise.
+std::optional<std::uint32_t> hexNumber(std::string_view digits);
 
 // Upper-case hexadecimal digits of the value read as unsigned 32 bits.
 std::string HexDigits(std::int32_t value);

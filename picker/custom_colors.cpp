@@ -23,18 +23,6 @@ std::optional<std::size_t> lineOf(const CustomColorLines& lines, std::string_vie
     return std::nullopt;
 }
 
-std::optional<std::uint32_t> parseHex(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (char c : text) {
-        const int digit = hexDigitValue(c);
-        if (digit < 0) return std::nullopt;
-        value = value * 16 + static_cast<unsigned>(digit);
-        if (value > 0xFFFFFFFFu) return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
 }  // namespace
 
 std::string CustomColorName(int slot) {
@@ -49,7 +37,7 @@ std::uint32_t CustomColorValue(const CustomColorLines& lines, int slot) {
     const auto index = lineOf(lines, CustomColorName(slot));
     if (!index) return kUnsetCustomColor;
     const std::string_view line = lines[*index];
-    return parseHex(line.substr(line.find('=') + 1)).value_or(kUnsetCustomColor);
+    return hexNumber(line.substr(line.find('=') + 1)).value_or(kUnsetCustomColor);
 }
 
 void SetCustomColorValue(CustomColorLines& lines, int slot, std::uint32_t value) {

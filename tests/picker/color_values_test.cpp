@@ -133,6 +133,15 @@ TEST(HexValueText, JoinsTheThreeChannels) {
     EXPECT_EQ(HexValueText(-1, -1, -1), "#FFFFFFFFFFFFFFFFFFFFFFFF");
 }
 
+TEST(HexNumber, ReadsUpToThirtyTwoSignificantBits) {
+    EXPECT_EQ(hexNumber("0"), 0u);
+    EXPECT_EQ(hexNumber("aF"), 0xAFu);
+    EXPECT_EQ(hexNumber("FFFFFFFF"), 0xFFFFFFFFu);
+    EXPECT_EQ(hexNumber("0000000000FFFFFFFF"), 0xFFFFFFFFu);
+    for (const char* refused : {"", "100000000", "12G", " 1", "1 ", "-1", "0x1"})
+        EXPECT_EQ(hexNumber(refused), std::nullopt) << "'" << refused << "'";
+}
+
 TEST(HexDigitsPadded, PadsShortDigitsOnly) {
     EXPECT_EQ(HexDigitsPadded(0, 6), "000000");
     EXPECT_EQ(HexDigitsPadded(0xA0B, 6), "000A0B");
