@@ -348,6 +348,30 @@ case $scenario in
     click_at "${cmd_exit[@]}"
     expect_exit_code_zero "copying and pasting through the clipboard, then Exit"
     ;;
+  paste-after-typed-value)
+    # End on the red bar, a 5 typed at the end of the red box (2555, the bar
+    # stays at 255), one step of the green bar: the hex text reads 2555 as
+    # 9FB and the combined swatch shows its low byte. A paste of #FF0100,
+    # which moves no bar, must still show exactly that colour.
+    xdotool key End
+    click_at "${txt_red[@]}"
+    xdotool key End
+    xdotool type 5
+    xdotool key shift+Tab shift+Tab Right
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 251,1,0 ||
+      fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}") before the paste, not 251,1,0"
+    xdotool key ctrl+c
+    wait_for 5 clipboard_is '#9FB0100' || fail "the hex text reads '$(clipboard)' before the paste"
+    put_on_clipboard '#FF0100'
+    xdotool key ctrl+v
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 255,1,0 ||
+      fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}") after the paste, not 255,1,0"
+    xdotool key ctrl+c
+    wait_for 5 clipboard_is '#FF0100' || fail "the hex text reads '$(clipboard)' after the paste"
+    expect_box txtRed "${txt_red[@]}" 255
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "pasting a colour that moves no bar, then Exit"
+    ;;
   drag-colour)
     # A colour chosen in the dialog, dragged from its swatch onto the
     # combined swatch with the mouse, becomes the picker's colour.

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "picker/color_text.h"
@@ -449,6 +450,132 @@ TEST_F(ColorTransferTest, PasteInAValueBoxPastesText) {
     EXPECT_EQ(ui().sbGreen->value(), 0);
     EXPECT_EQ(ui().lblHexValue->text(), "#000000");
 }
+
+// --- A colour that comes in whole shows whole, whatever the window showed --
+
+enum class StartingState {
+    Start,
+    Typed2555ThenGreenStepped,
+    Typed300ThenGreenMoved,
+    ColourChosen,
+    InvalidText
+};
+enum class Route { Paste, Drop };
+
+std::string nameOf(StartingState state) {
+    switch (state) {
+        case StartingState::Start:
+            return "Start";
+        case StartingState::Typed2555ThenGreenStepped:
+            return "Typed2555ThenGreenStepped";
+        case StartingState::Typed300ThenGreenMoved:
+            return "Typed300ThenGreenMoved";
+        case StartingState::ColourChosen:
+            return "ColourChosen";
+        case StartingState::InvalidText:
+            break;
+    }
+    return "InvalidText";
+}
+
+void PrintTo(StartingState state, std::ostream* os) {
+    *os << nameOf(state);
+}
+
+void PrintTo(Route route, std::ostream* os) {
+    *os << (route == Route::Paste ? "paste" : "drop");
+}
+
+class ColourFromAnyState : public ColorTransferTest,
+                           public testing::WithParamInterface<std::tuple<StartingState, Route>> {
+protected:
+    // Brings the window to the state as a user would, and checks it is there.
+    void reach(StartingState state) {
+        switch (state) {
+            case StartingState::Start:
+                break;
+            case StartingState::Typed2555ThenGreenStepped:
+                // End on the red bar, a 5 typed at the end of the red box, one
+                // step of the green bar: the hex text reads 2555 as 9FB.
+                ui().sbRed->setFocus();
+                QTest::keyClick(ui().sbRed, Qt::Key_End);
+                ui().txtRed->setFocus();
+                QTest::keyClick(ui().txtRed, Qt::Key_End);
+                QTest::keyClick(ui().txtRed, Qt::Key_5);
+                ui().sbGreen->setFocus();
+                QTest::keyClick(ui().sbGreen, Qt::Key_Right);
+                ASSERT_EQ(ui().txtRed->text(), "2555");
+                ASSERT_EQ(ui().lblHexValue->text(), "#9FB0100");
+                break;
+            case StartingState::Typed300ThenGreenMoved:
+                ui().sbRed->setValue(255);
+                pasteOver(*ui().txtRed, "300");
+                ui().sbGreen->setValue(16);
+                ASSERT_EQ(ui().lblHexValue->text(), "#12C1000");
+                break;
+            case StartingState::ColourChosen:
+                setChannels(0x10, 0x20, 0x30);
+                answer = [](QColorDialog& dialog) {
+                    dialog.setCurrentColor(QColor(0x56, 0x34, 0x12));
+                    dialog.accept();
+                };
+                QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+                ASSERT_EQ(ui().lblHexValue->text(), "#563412");
+                break;
+            case StartingState::InvalidText:
+                setChannels(0, 10, 20);
+                pasteOver(*ui().txtGreen, "abc");
+                ASSERT_EQ(reports, std::vector<std::string>{"'abc' is not a valid integer value"});
+                reports.clear();
+                break;
+        }
+    }
+
+    void bring(Route route, const QString& text) {
+        if (route == Route::Paste) {
+            QApplication::clipboard()->setText(text);
+            ui().sbBlue->setFocus();
+            QTest::keyClick(ui().sbBlue, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QMimeData data;
+            data.setText(text);
+            EXPECT_TRUE(dropOn(&window, data));
+        }
+    }
+};
+
+// The colour the bars stand at moves no bar, so no handler repaints: the
+// route itself must leave the window showing it.
+TEST_P(ColourFromAnyState, TheColourOfTheBarsIsShownWhole) {
+    const auto [state, route] = GetParam();
+    reach(state);
+    const QColor chosen = shownColor(*ui().txtWinPalCol);
+    const int red = ui().sbRed->value(), green = ui().sbGreen->value(), blue = ui().sbBlue->value();
+    const QString hex = QString::fromStdString(HexValueText(red, green, blue));
+    bring(route, hex);
+    expectChannels(red, green, blue, hex);
+    EXPECT_EQ(shownColor(*ui().txtWinPalCol), chosen);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_P(ColourFromAnyState, AnotherColourIsShownWhole) {
+    const auto [state, route] = GetParam();
+    reach(state);
+    bring(route, "#FF0100");
+    expectChannels(255, 1, 0, "#FF0100");
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColourFromAnyState,
+    testing::Combine(testing::Values(StartingState::Start, StartingState::Typed2555ThenGreenStepped,
+                                     StartingState::Typed300ThenGreenMoved,
+                                     StartingState::ColourChosen, StartingState::InvalidText),
+                     testing::Values(Route::Paste, Route::Drop)),
+    [](const testing::TestParamInfo<std::tuple<StartingState, Route>>& info) {
+        return nameOf(std::get<0>(info.param)) +
+               (std::get<1>(info.param) == Route::Paste ? "Pasted" : "Dropped");
+    });
 
 // --- The keys that were there before ---------------------------------------
 
