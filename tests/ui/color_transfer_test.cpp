@@ -345,18 +345,31 @@ TEST_P(PasteText, AppliesTheColourOrReportsTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PasteText,
-    testing::Values(PasteCase{"#336699", {{51, 102, 153}}}, PasteCase{"#369", {{51, 102, 153}}},
-                    PasteCase{"  #ABCDEF\n", {{171, 205, 239}}},
-                    PasteCase{"rgb(51, 102, 153)", {{51, 102, 153}}},
-                    PasteCase{"rgb( 0 ,255, 7 )", {{0, 255, 7}}},
-                    PasteCase{"cornflowerblue", {{100, 149, 237}}},
-                    PasteCase{"CornFlowerBlue", {{100, 149, 237}}},
-                    PasteCase{"rebeccapurple", {{102, 51, 153}}}, PasteCase{"#010203", {{1, 2, 3}}},
-                    PasteCase{"", std::nullopt}, PasteCase{"hello", std::nullopt},
-                    PasteCase{"#12345", std::nullopt}, PasteCase{"#80336699", std::nullopt},
-                    PasteCase{"#33669980", std::nullopt}, PasteCase{"transparent", std::nullopt},
-                    PasteCase{"rgb(1, 2, 300)", std::nullopt}, PasteCase{"  hello  ", std::nullopt},
-                    PasteCase{std::string(1 << 20, 'a'), std::nullopt}));
+    testing::Values(
+        PasteCase{"#336699", {{51, 102, 153}}}, PasteCase{"#369", {{51, 102, 153}}},
+        PasteCase{"  #ABCDEF\n", {{171, 205, 239}}},
+        PasteCase{"rgb(51, 102, 153)", {{51, 102, 153}}},
+        PasteCase{"rgb( 0 ,255, 7 )", {{0, 255, 7}}},
+        PasteCase{"cornflowerblue", {{100, 149, 237}}},
+        PasteCase{"CornFlowerBlue", {{100, 149, 237}}},
+        PasteCase{"rebeccapurple", {{102, 51, 153}}}, PasteCase{"#010203", {{1, 2, 3}}},
+        PasteCase{"#3366cc", {{51, 102, 204}}}, PasteCase{"3366CC", {{51, 102, 204}}},
+        PasteCase{"0x3366CC", {{51, 102, 204}}}, PasteCase{"#3366CCFF", {{51, 102, 204}}},
+        PasteCase{"rgb(51 102 204 / 100%)", {{51, 102, 204}}},
+        PasteCase{"rgba(20%, 40%, 80%, 1)", {{51, 102, 204}}},
+        PasteCase{"hsl(220, 60%, 50%)", {{51, 102, 204}}},
+        PasteCase{"hwb(220 20% 20%)", {{51, 102, 204}}},
+        PasteCase{"color(srgb 0.2 0.4 0.8)", {{51, 102, 204}}},
+        PasteCase{"oklch(62.8% 0.2577 29.23)", {{255, 0, 0}}},
+        PasteCase{"oklab(62.8% 0.2249 0.1258)", {{255, 0, 0}}},
+        PasteCase{"51, 102, 204", {{51, 102, 204}}},
+        PasteCase{"rgb(51 102 204 / 50%)", std::nullopt}, PasteCase{"#3366CC80", std::nullopt},
+        PasteCase{"hsla(220, 60%, 50%, 0.5)", std::nullopt},
+        PasteCase{"oklch(62.8% 0.2577 29.23 / 0.9)", std::nullopt}, PasteCase{"", std::nullopt},
+        PasteCase{"hello", std::nullopt}, PasteCase{"#12345", std::nullopt},
+        PasteCase{"#80336699", std::nullopt}, PasteCase{"#33669980", std::nullopt},
+        PasteCase{"transparent", std::nullopt}, PasteCase{"rgb(1, 2, 300)", std::nullopt},
+        PasteCase{"  hello  ", std::nullopt}, PasteCase{std::string(1 << 20, 'a'), std::nullopt}));
 
 TEST_F(ColorTransferTest, EveryPasteKeyPastesOnBarsButtonsAndSwatches) {
     const std::vector<QKeySequence> pasteKeys = bindings(QKeySequence::Paste);
