@@ -28,6 +28,7 @@
 #include <tuple>
 #include <vector>
 
+#include "picker/color_forms.h"
 #include "picker/color_text.h"
 #include "picker/color_values.h"
 #include "tests/support/qt_print.h"
@@ -73,9 +74,11 @@ std::vector<QKeySequence> bindings(QKeySequence::StandardKey key) {
     return {found.begin(), found.end()};
 }
 
-// Opens a context menu on `widget` as a right click does and hands the menu
+// Opens a context menu on `widget` as a right click does (or, with the
+// keyboard reason, as the platform does for the Menu key) and hands the menu
 // to `use` once it is shown; the menu is closed afterwards.
-void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use) {
+void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use,
+                     QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
     bool used = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -87,7 +90,7 @@ void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use) {
     });
     poll.start(10);
     const QPoint at = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);  // a modal menu returns once closed
     EXPECT_TRUE(QTest::qWaitFor([&] { return used; }, 5000)) << "no menu";
 }
@@ -243,12 +246,131 @@ TEST_F(ColorTransferTest, EachSwatchHasAMenuThatCopiesItsColour) {
         QApplication::clipboard()->clear();
         const QString hex = hexOf(swatch);
         withContextMenu(swatch, [&](QMenu& menu) {
-            EXPECT_EQ(actionTexts(menu), QStringList{"Copy " + hex});
+            EXPECT_EQ(actionTexts(menu), (QStringList{"Copy " + hex, "Copy As"}));
             menu.actions().front()->trigger();
         });
         EXPECT_EQ(clipboardText(), hex) << swatch->objectName().toStdString();
         EXPECT_EQ(clipboardColor(), QColor(hex));
     }
+}
+
+// --- Copy As ---------------------------------------------------------------
+
+// What "Copy As" lists for 51, 102, 204.
+const QStringList k3366CCForms = {"#3366CC",
+                                  "#3366cc",
+                                  "3366CC",
+                                  "0x3366CC",
+                                  "rgb(51, 102, 204)",
+                                  "hsl(220, 60%, 50%)",
+                                  "oklch(53.2% 0.168 262.3)"};
+
+QStringList formsOf(const QColor& color) {
+    QStringList forms;
+    for (const std::string& form : colorFormTexts(fromQColor(color)))
+        forms << QString::fromStdString(form);
+    return forms;
+}
+
+QMenu* copyAsMenu(const QMenu& menu) {
+    QAction* copyAs = actionNamed(menu, "Copy As");
+    return copyAs ? copyAs->menu() : nullptr;
+}
+
+// Each item copies its text, with the colour itself for the programs that
+// take colours, and the text pasted back gives the colour again.
+TEST_F(ColorTransferTest, EachSwatchCopiesItsColourAsEveryForm) {
+    answer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0xCA, 0xFE, 0x01));
+        dialog.accept();
+    };
+    QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+    for (SwatchEdit* swatch : swatches()) {
+        for (int item = 0; item < int(kColorFormCount); ++item) {
+            setChannels(0x33, 0x66, 0xCC);
+            const QColor color = shownColor(*swatch);
+            const QStringList forms = formsOf(color);
+            if (swatch == ui().txtRGBCol) {
+                EXPECT_EQ(forms, k3366CCForms);
+            }
+            QApplication::clipboard()->clear();
+            withContextMenu(swatch, [&](QMenu& menu) {
+                QMenu* copyAs = copyAsMenu(menu);
+                ASSERT_NE(copyAs, nullptr);
+                EXPECT_TRUE(copyAs->isEnabled());
+                EXPECT_EQ(actionTexts(*copyAs), forms);
+                copyAs->actions().at(item)->trigger();
+            });
+            EXPECT_EQ(clipboardText(), forms[item]) << swatch->objectName().toStdString();
+            EXPECT_EQ(clipboardColor(), color) << forms[item].toStdString();
+            // And back: the text alone, pasted, gives the colour again.
+            QApplication::clipboard()->setText(clipboardText());
+            setChannels(0, 0, 0);
+            ui().sbRed->setFocus();
+            QTest::keyClick(ui().sbRed, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(shownColor(*ui().txtRGBCol), color) << forms[item].toStdString();
+        }
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// The hex text's forms are those of the colour it names, the chosen
+// colour's too; a text that names none, from a typed value outside 0..255,
+// leaves nothing to copy as.
+TEST_F(ColorTransferTest, TheHexTextCopiesTheColourItNamesAsEveryForm) {
+    setChannels(0x33, 0x66, 0xCC);
+    withContextMenu(ui().lblHexValue, [](QMenu& menu) {
+        QMenu* copyAs = copyAsMenu(menu);
+        ASSERT_NE(copyAs, nullptr);
+        EXPECT_EQ(actionTexts(*copyAs), k3366CCForms);
+        actionNamed(*copyAs, "hsl(220, 60%, 50%)")->trigger();
+    });
+    EXPECT_EQ(clipboardText(), "hsl(220, 60%, 50%)");
+    EXPECT_EQ(clipboardColor(), QColor(0x33, 0x66, 0xCC));
+
+    answer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0xCA, 0xFE, 0x01));
+        dialog.accept();
+    };
+    QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+    withContextMenu(ui().lblHexValue, [](QMenu& menu) {
+        EXPECT_EQ(actionTexts(*copyAsMenu(menu)), formsOf(QColor(0xCA, 0xFE, 0x01)));
+    });
+
+    setChannels(255, 0, 0);
+    pasteOver(*ui().txtRed, "300");  // the bar is at 255 already: the text stays
+    ui().sbGreen->setValue(16);
+    ASSERT_EQ(ui().lblHexValue->text(), "#12C1000");
+    withContextMenu(ui().lblHexValue, [](QMenu& menu) {
+        QMenu* copyAs = copyAsMenu(menu);
+        ASSERT_NE(copyAs, nullptr);
+        EXPECT_FALSE(copyAs->isEnabled());
+        EXPECT_TRUE(copyAs->actions().isEmpty());
+    });
+}
+
+// From the keyboard: the Menu key opens a focused swatch's menu (on X the
+// platform turns the key into a keyboard context menu event; the offscreen
+// platform has no such key, so the event is sent here), S opens "Copy As"
+// at its first item, the arrows and Return take an item.
+TEST_F(ColorTransferTest, CopyAsWorksFromTheKeyboard) {
+    setChannels(0x33, 0x66, 0xCC);
+    ui().txtRGBCol->setFocus();
+    QApplication::clipboard()->clear();
+    withContextMenu(
+        ui().txtRGBCol,
+        [](QMenu& menu) {
+            QTest::keyClick(&menu, Qt::Key_S);
+            auto* copyAs = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(copyAs, nullptr);
+            ASSERT_NE(copyAs, &menu);
+            EXPECT_EQ(copyAs->activeAction(), copyAs->actions().front());
+            for (int i = 0; i < 4; ++i) QTest::keyClick(copyAs, Qt::Key_Down);
+            QTest::keyClick(copyAs, Qt::Key_Return);
+        },
+        QContextMenuEvent::Keyboard);
+    EXPECT_EQ(clipboardText(), "rgb(51, 102, 204)");
+    EXPECT_EQ(clipboardColor(), QColor(0x33, 0x66, 0xCC));
 }
 
 // --- The hex text and the tips ---------------------------------------------
@@ -279,7 +401,7 @@ TEST_F(ColorTransferTest, TheHexTextIsSelectableAndCopiedFromItsMenuButTakesNoFo
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);        // and it is no tab stop
 
     withContextMenu(label, [](QMenu& menu) {
-        EXPECT_EQ(actionTexts(menu), (QStringList{"Copy", "Select All"}));
+        EXPECT_EQ(actionTexts(menu), (QStringList{"Copy", "Select All", "Copy As"}));
         actionNamed(menu, "Select All")->trigger();
     });
     EXPECT_EQ(label->selectedText(), "#FEDCBA");
