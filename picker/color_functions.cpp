@@ -23,9 +23,6 @@ struct Token {
     std::string_view name = {};  // a dimension's unit, an ident's word
 };
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -78,7 +75,7 @@ public:
     explicit Tokens(std::string_view text) : m_rest(text) {}
 
     Token next() {
-        while (!m_rest.empty() && isBlank(m_rest.front())) m_rest.remove_prefix(1);
+        while (!m_rest.empty() && isAsciiBlank(m_rest.front())) m_rest.remove_prefix(1);
         if (m_rest.empty()) return {Kind::End};
         if (m_rest.front() == ',' || m_rest.front() == '/') {
             const Kind kind = m_rest.front() == ',' ? Kind::Comma : Kind::Slash;

@@ -179,15 +179,9 @@ TColor fromRgb(std::uint32_t rgb) {
                      static_cast<std::int32_t>(rgb & 0xFF));
 }
 
-// Any ASCII white space: a text copied from a terminal or an editor often
-// ends in a line break.
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isAsciiBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isAsciiBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
