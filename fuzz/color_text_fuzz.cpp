@@ -3,8 +3,8 @@
 // is such a text. What is read must not depend on the case of letters or on
 // blanks around the text; a refused text must give the exact message quoting
 // the whole text; the plain "#RRGGBB" form is read the same by both readers.
-// The first bytes of the input also give a colour whose written forms must
-// read back to it.
+// The first bytes of the input also give a colour whose written forms, those
+// "Copy As" offers among them, must read back to it.
 
 #include <cctype>
 #include <cstddef>
@@ -15,11 +15,13 @@
 #include <string_view>
 
 #include "mismatch.h"
+#include "picker/color_forms.h"
 #include "picker/color_text.h"
 #include "picker/errors.h"
 
 namespace {
 
+using tessaline::colorFormTexts;
 using tessaline::colorFromText;
 using tessaline::EConvertError;
 using tessaline::parseColorText;
@@ -100,6 +102,8 @@ void checkWrittenForms(TColor color) {
         (red >> 4) * 0x11u | (green >> 4) * 0x11u << 8 | (blue >> 4) * 0x11u << 16;
     std::snprintf(text, sizeof text, "#%X%X%X", red >> 4, green >> 4, blue >> 4);
     expectSame("#RGB does not read back", text, nibbles, parseColorText(text));
+    for (const std::string& form : colorFormTexts(color))
+        expectSame("a Copy As form does not read back", form, color, parseColorText(form));
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ void applyColor(const PickerControls& controls, TColor color) {
     controls.red.value.setValueText(ChannelToText(redOf(color)));
     controls.green.value.setValueText(ChannelToText(greenOf(color)));
     controls.blue.value.setValueText(ChannelToText(blueOf(color)));
+
+    // A box whose bar already stood at its value moved nothing, and nothing
+    // repainted: the combined swatch and the hex text can still show what a
+    // typed value outside 0..255 gave them, or the hex text the chosen
+    // colour. Each bar's own swatch always follows its bar.
+    controls.combined.setColor(color);
+    controls.hexValue.setCaption(HexValueFromColor(color));
 }
 
 }  // namespace tessaline

@@ -9,6 +9,10 @@ namespace tessaline {
 // Texts as bytes where only ASCII has a meaning: the colour texts, the
 // custom-colour names, and bytes quoted in messages.
 
+// ASCII white space: blank, tab, line feed, carriage return, form feed and
+// vertical tab. A text copied from a terminal or an editor often ends in one.
+bool isAsciiBlank(char c);
+
 // The lower-case form of an ASCII letter; every other byte as it is.
 char asciiLower(char c);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "picker/ascii_text.h"
+#include "picker/color_functions.h"
 #include "picker/errors.h"
 
 namespace tessaline {
@@ -178,82 +179,62 @@ TColor fromRgb(std::uint32_t rgb) {
                      static_cast<std::int32_t>(rgb & 0xFF));
 }
 
-// Any ASCII white space: a text copied from a terminal or an editor often
-// ends in a line break.
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isAsciiBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isAsciiBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
-// "#RGB" (each digit doubled) or "#RRGGBB"; every other length is refused,
-// "#AARRGGBB" and "#RRGGBBAA" among them.
+// The value of hexadecimal digits, or nullopt if any is none.
+std::optional<std::uint32_t> hexValue(std::string_view digits) {
+    std::uint32_t value = 0;
+    for (const char c : digits) {
+        const int d = hexDigitValue(c);
+        if (d < 0) return std::nullopt;
+        value = value << 4 | static_cast<std::uint32_t>(d);
+    }
+    return value;
+}
+
+// "RRGGBB", with nothing in front: the digits of "#RRGGBB", "0xRRGGBB" and
+// the bare form.
+std::optional<TColor> parseSixDigits(std::string_view digits) {
+    if (digits.size() != 6) return std::nullopt;
+    const auto rgb = hexValue(digits);
+    return rgb ? std::optional(fromRgb(*rgb)) : std::nullopt;
+}
+
+// "#RGB" and "#RGBA" (each digit doubled), "#RRGGBB" and "#RRGGBBAA", as
+// CSS reads them; the picker has no alpha, so only an opaque one (F, FF)
+// is a colour. Qt's "#AARRGGBB" is read as CSS reads it, so "#80336699" is
+// no colour.
 std::optional<TColor> parseHash(std::string_view text) {
     if (text.empty() || text.front() != '#') return std::nullopt;
     const std::string_view digits = text.substr(1);
-    if (digits.size() != 3 && digits.size() != 6) return std::nullopt;
-    std::uint32_t rgb = 0;
-    for (char c : digits) {
-        const int d = hexDigitValue(c);
-        if (d < 0) return std::nullopt;
-        rgb = rgb << 4 | static_cast<std::uint32_t>(d);
-        if (digits.size() == 3) rgb = rgb << 4 | static_cast<std::uint32_t>(d);
+    const auto value = hexValue(digits);
+    if (!value) return std::nullopt;
+    switch (digits.size()) {
+        case 3:
+        case 4: {
+            if (digits.size() == 4 && (*value & 0xF) != 0xF) return std::nullopt;
+            const std::uint32_t rgb = digits.size() == 4 ? *value >> 4 : *value;
+            return fromRgb((rgb >> 8 & 0xF) * 0x110000 | (rgb >> 4 & 0xF) * 0x1100 |
+                           (rgb & 0xF) * 0x11);
+        }
+        case 6:
+            return fromRgb(*value);
+        case 8:
+            return (*value & 0xFF) == 0xFF ? std::optional(fromRgb(*value >> 8)) : std::nullopt;
+        default:
+            return std::nullopt;
     }
-    return fromRgb(rgb);
 }
 
-// Reads the text from its front, as far as it goes.
-class Reader {
-public:
-    explicit Reader(std::string_view text) : m_rest(text) {}
-
-    bool atEnd() const { return m_rest.empty(); }
-    void skipBlanks() {
-        while (!m_rest.empty() && isBlank(m_rest.front())) m_rest.remove_prefix(1);
-    }
-    // Takes `word` if the text goes on with it, in any case.
-    bool take(std::string_view word) {
-        if (!equalsIgnoringAsciiCase(m_rest.substr(0, word.size()), word)) return false;
-        m_rest.remove_prefix(word.size());
-        return true;
-    }
-    // Decimal digits with blanks around them, worth 0..255. The check runs
-    // per digit, so no number of leading zeros or digits can overflow.
-    std::optional<int> channel() {
-        skipBlanks();
-        int value = 0;
-        std::size_t digits = 0;
-        while (!m_rest.empty() && m_rest.front() >= '0' && m_rest.front() <= '9') {
-            value = value * 10 + (m_rest.front() - '0');
-            if (value > 255) return std::nullopt;
-            m_rest.remove_prefix(1);
-            ++digits;
-        }
-        if (digits == 0) return std::nullopt;
-        skipBlanks();
-        return value;
-    }
-
-private:
-    std::string_view m_rest;
-};
-
-// "rgb(R, G, B)": CSS writes the function name in any case, the channels
-// as plain decimal integers.
-std::optional<TColor> parseRgbFunction(std::string_view text) {
-    Reader reader(text);
-    if (!reader.take("rgb(")) return std::nullopt;
-    const auto red = reader.channel();
-    if (!red || !reader.take(",")) return std::nullopt;
-    const auto green = reader.channel();
-    if (!green || !reader.take(",")) return std::nullopt;
-    const auto blue = reader.channel();
-    if (!blue || !reader.take(")") || !reader.atEnd()) return std::nullopt;
-    return MakeColor(*red, *green, *blue);
+// "0xRRGGBB", the C and C++ literal, and the bare "RRGGBB".
+std::optional<TColor> parseHexLiteral(std::string_view text) {
+    if (text.size() == 8 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        return parseSixDigits(text.substr(2));
+    return parseSixDigits(text);
 }
 
 std::optional<TColor> parseName(std::string_view text) {
@@ -272,7 +253,9 @@ std::optional<TColor> parseName(std::string_view text) {
 std::optional<TColor> parseColorText(std::string_view text) {
     const std::string_view color = trimmed(text);
     if (!color.empty() && color.front() == '#') return parseHash(color);
-    if (auto rgb = parseRgbFunction(color)) return rgb;
+    if (auto hex = parseHexLiteral(color)) return hex;
+    if (auto function = parseColorFunction(color)) return function;
+    if (auto triple = parseChannelTriple(color)) return triple;
     return parseName(color);
 }
 
@@ -282,8 +265,8 @@ TColor colorFromText(std::string_view text) {
 }
 
 std::optional<TColor> plainHexColor(std::string_view text) {
-    if (text.size() != 7) return std::nullopt;
-    return parseHash(text);
+    if (text.size() != 7 || text.front() != '#') return std::nullopt;
+    return parseSixDigits(text.substr(1));
 }
 
 }  // namespace tessaline

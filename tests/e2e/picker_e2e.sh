@@ -130,6 +130,7 @@ pixel_is() { [[ $(pixel_at "$1" "$2") == "$3" ]]; }
 # The middles of the swatches, in client coordinates.
 txt_red_col=(368 34)
 txt_rgb_col=(220 130)
+lbl_hex_value=(264 176)
 txt_win_pal_col=(152 178)
 
 # The pixels of a rectangle of the window's client area, one a line:
@@ -164,6 +165,48 @@ expect_box() {
   local text
   text=$(box_text "$2" "$3")
   [[ $text == "$4" ]] || fail "$1 holds '$text', not $4"
+}
+
+# The program's popup menus on screen, one a line: "ID X Y WIDTH HEIGHT":
+# its windows that pass the window manager by.
+menus() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$(program)" 2>/dev/null); do
+    [[ $id == "$window" ]] && continue
+    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
+      /Override Redirect State: yes/ {popup = 1} /Absolute upper-left X/ {x = $NF}
+      /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
+      END {if (popup) print id, x, y, w, h}'
+  done
+}
+menu_count_is() { [[ $(menus | wc -l) -eq $1 ]]; }
+# The menu that opened last: the one not listed in $1.
+newest_menu() { menus | grep -v -F -f <(printf '%s\n' "$1" | awk 'NF {print $1}') | head -n 1; }
+# With the mouse, as a hand does: a right click on X Y (client coordinates),
+# the pointer down the menu until "Copy As" opens its submenu, across into
+# it, and a click on its item number N (from 0) of the seven.
+copy_as_by_mouse() {
+  local x=$1 y=$2 n=$3 menu id left top width height dy
+  xdotool mousemove --window "$window" "$x" "$y" click 3
+  wait_for 5 menu_count_is 1 || fail "a right click on $x,$y opened no menu"
+  menu=$(menus)
+  read -r id left top width height <<<"$menu"
+  # A submenu opens a moment after the pointer comes to rest on its item.
+  for ((dy = 4; dy < height; dy += 4)); do
+    xdotool mousemove $((left + width / 2)) $((top + dy))
+    sleep 0.4
+    menu_count_is 2 && break
+  done
+  wait_for 2 menu_count_is 2 || fail "no item of the menu at $x,$y opened a submenu"
+  local pointer_y=$((top + dy))
+  read -r id left top width height <<<"$(newest_menu "$menu")"
+  # Straight across into the submenu, which opens beside its item, and then
+  # down to the item: seven of one height inside a frame of 2 pixels.
+  xdotool mousemove $((left + width / 2)) "$pointer_y"
+  xdotool mousemove $((left + width / 2)) $((top + 2 + (height - 4) * (2 * n + 1) / 14))
+  sleep 0.3
+  xdotool click 1
+  wait_for 5 menu_count_is 0 || fail "the menus stayed open after a click on item $n"
 }
 
 # The outer top-left corner of the window, frame included.
@@ -347,6 +390,65 @@ case $scenario in
     expect_box txtBlue "${txt_blue[@]}" 153
     click_at "${cmd_exit[@]}"
     expect_exit_code_zero "copying and pasting through the clipboard, then Exit"
+    ;;
+  paste-after-typed-value)
+    # End on the red bar, a 5 typed at the end of the red box (2555, the bar
+    # stays at 255), one step of the green bar: the hex text reads 2555 as
+    # 9FB and the combined swatch shows its low byte. A paste of #FF0100,
+    # which moves no bar, must still show exactly that colour.
+    xdotool key End
+    click_at "${txt_red[@]}"
+    xdotool key End
+    xdotool type 5
+    xdotool key shift+Tab shift+Tab Right
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 251,1,0 ||
+      fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}") before the paste, not 251,1,0"
+    xdotool key ctrl+c
+    wait_for 5 clipboard_is '#9FB0100' || fail "the hex text reads '$(clipboard)' before the paste"
+    put_on_clipboard '#FF0100'
+    xdotool key ctrl+v
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 255,1,0 ||
+      fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}") after the paste, not 255,1,0"
+    xdotool key ctrl+c
+    wait_for 5 clipboard_is '#FF0100' || fail "the hex text reads '$(clipboard)' after the paste"
+    expect_box txtRed "${txt_red[@]}" 255
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "pasting a colour that moves no bar, then Exit"
+    ;;
+  copy-as-menu)
+    # 51, 102, 204, pasted from another program.
+    put_on_clipboard '#3366CC'
+    xdotool key ctrl+v
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 51,102,204 || fail "the paste of #3366CC did not show"
+    # From the keyboard: nine Tabs to the combined swatch, the Menu key, S for
+    # "Copy As", four steps down to rgb() and Return.
+    xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab
+    xdotool key Menu
+    wait_for 5 menu_count_is 1 || fail "the Menu key opened no menu on the combined swatch"
+    xdotool key s
+    wait_for 5 menu_count_is 2 || fail "S opened no Copy As submenu"
+    xdotool key --delay 50 Down Down Down Down Return
+    wait_for 5 clipboard_is 'rgb(51, 102, 204)' ||
+      fail "Copy As rgb() from the keyboard put '$(clipboard)' on the clipboard"
+    clipboard_targets | grep -qx 'application/x-color' ||
+      fail "Copy As rgb() came without the colour: $(clipboard_targets | tr '\n' ' ')"
+    # With the mouse: the combined swatch's last form, and the hex text's hsl().
+    copy_as_by_mouse "${txt_rgb_col[@]}" 6
+    wait_for 5 clipboard_is 'oklch(53.2% 0.168 262.3)' ||
+      fail "Copy As oklch() with the mouse put '$(clipboard)' on the clipboard"
+    copy_as_by_mouse "${lbl_hex_value[@]}" 5
+    wait_for 5 clipboard_is 'hsl(220, 60%, 50%)' ||
+      fail "the hex text's Copy As hsl() put '$(clipboard)' on the clipboard"
+    # What was copied pastes back as the same colour, on the focused swatch.
+    put_on_clipboard 'black'
+    xdotool key ctrl+v
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 0,0,0 || fail "the paste of black did not show"
+    put_on_clipboard 'oklch(53.2% 0.168 262.3)'
+    xdotool key ctrl+v
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 51,102,204 ||
+      fail "the copied oklch() pasted back as $(pixel_at "${txt_rgb_col[@]}")"
+    xdotool key alt+F4
+    expect_exit_code_zero "Copy As from the keyboard and the mouse, then Alt+F4"
     ;;
   drag-colour)
     # A colour chosen in the dialog, dragged from its swatch onto the

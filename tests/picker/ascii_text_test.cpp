@@ -17,6 +17,12 @@ TEST(AsciiLower, LowersAsciiLettersOnly) {
     EXPECT_EQ(asciiLower('\xC4'), '\xC4');
 }
 
+TEST(IsAsciiBlank, TakesTheSixAsciiBlanksOnly) {
+    for (const char c : {' ', '\t', '\n', '\r', '\f', '\v'}) EXPECT_TRUE(isAsciiBlank(c)) << int(c);
+    for (const char c : {'\0', 'a', '\x1F', '\x85', '\xA0'})
+        EXPECT_FALSE(isAsciiBlank(c)) << int(c);
+}
+
 TEST(EqualsIgnoringAsciiCase, ComparesLettersWithoutCase) {
     EXPECT_TRUE(equalsIgnoringAsciiCase("ColorA", "colora"));
     EXPECT_TRUE(equalsIgnoringAsciiCase("", ""));

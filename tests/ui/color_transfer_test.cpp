@@ -25,8 +25,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "picker/color_forms.h"
 #include "picker/color_text.h"
 #include "picker/color_values.h"
 #include "tests/support/qt_print.h"
@@ -72,9 +74,11 @@ std::vector<QKeySequence> bindings(QKeySequence::StandardKey key) {
     return {found.begin(), found.end()};
 }
 
-// Opens a context menu on `widget` as a right click does and hands the menu
+// Opens a context menu on `widget` as a right click does (or, with the
+// keyboard reason, as the platform does for the Menu key) and hands the menu
 // to `use` once it is shown; the menu is closed afterwards.
-void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use) {
+void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use,
+                     QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
     bool used = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -86,7 +90,7 @@ void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use) {
     });
     poll.start(10);
     const QPoint at = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);  // a modal menu returns once closed
     EXPECT_TRUE(QTest::qWaitFor([&] { return used; }, 5000)) << "no menu";
 }
@@ -242,12 +246,131 @@ TEST_F(ColorTransferTest, EachSwatchHasAMenuThatCopiesItsColour) {
         QApplication::clipboard()->clear();
         const QString hex = hexOf(swatch);
         withContextMenu(swatch, [&](QMenu& menu) {
-            EXPECT_EQ(actionTexts(menu), QStringList{"Copy " + hex});
+            EXPECT_EQ(actionTexts(menu), (QStringList{"Copy " + hex, "Copy As"}));
             menu.actions().front()->trigger();
         });
         EXPECT_EQ(clipboardText(), hex) << swatch->objectName().toStdString();
         EXPECT_EQ(clipboardColor(), QColor(hex));
     }
+}
+
+// --- Copy As ---------------------------------------------------------------
+
+// What "Copy As" lists for 51, 102, 204.
+const QStringList k3366CCForms = {"#3366CC",
+                                  "#3366cc",
+                                  "3366CC",
+                                  "0x3366CC",
+                                  "rgb(51, 102, 204)",
+                                  "hsl(220, 60%, 50%)",
+                                  "oklch(53.2% 0.168 262.3)"};
+
+QStringList formsOf(const QColor& color) {
+    QStringList forms;
+    for (const std::string& form : colorFormTexts(fromQColor(color)))
+        forms << QString::fromStdString(form);
+    return forms;
+}
+
+QMenu* copyAsMenu(const QMenu& menu) {
+    QAction* copyAs = actionNamed(menu, "Copy As");
+    return copyAs ? copyAs->menu() : nullptr;
+}
+
+// Each item copies its text, with the colour itself for the programs that
+// take colours, and the text pasted back gives the colour again.
+TEST_F(ColorTransferTest, EachSwatchCopiesItsColourAsEveryForm) {
+    answer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0xCA, 0xFE, 0x01));
+        dialog.accept();
+    };
+    QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+    for (SwatchEdit* swatch : swatches()) {
+        for (int item = 0; item < int(kColorFormCount); ++item) {
+            setChannels(0x33, 0x66, 0xCC);
+            const QColor color = shownColor(*swatch);
+            const QStringList forms = formsOf(color);
+            if (swatch == ui().txtRGBCol) {
+                EXPECT_EQ(forms, k3366CCForms);
+            }
+            QApplication::clipboard()->clear();
+            withContextMenu(swatch, [&](QMenu& menu) {
+                QMenu* copyAs = copyAsMenu(menu);
+                ASSERT_NE(copyAs, nullptr);
+                EXPECT_TRUE(copyAs->isEnabled());
+                EXPECT_EQ(actionTexts(*copyAs), forms);
+                copyAs->actions().at(item)->trigger();
+            });
+            EXPECT_EQ(clipboardText(), forms[item]) << swatch->objectName().toStdString();
+            EXPECT_EQ(clipboardColor(), color) << forms[item].toStdString();
+            // And back: the text alone, pasted, gives the colour again.
+            QApplication::clipboard()->setText(clipboardText());
+            setChannels(0, 0, 0);
+            ui().sbRed->setFocus();
+            QTest::keyClick(ui().sbRed, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(shownColor(*ui().txtRGBCol), color) << forms[item].toStdString();
+        }
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// The hex text's forms are those of the colour it names, the chosen
+// colour's too; a text that names none, from a typed value outside 0..255,
+// leaves nothing to copy as.
+TEST_F(ColorTransferTest, TheHexTextCopiesTheColourItNamesAsEveryForm) {
+    setChannels(0x33, 0x66, 0xCC);
+    withContextMenu(ui().lblHexValue, [](QMenu& menu) {
+        QMenu* copyAs = copyAsMenu(menu);
+        ASSERT_NE(copyAs, nullptr);
+        EXPECT_EQ(actionTexts(*copyAs), k3366CCForms);
+        actionNamed(*copyAs, "hsl(220, 60%, 50%)")->trigger();
+    });
+    EXPECT_EQ(clipboardText(), "hsl(220, 60%, 50%)");
+    EXPECT_EQ(clipboardColor(), QColor(0x33, 0x66, 0xCC));
+
+    answer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0xCA, 0xFE, 0x01));
+        dialog.accept();
+    };
+    QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+    withContextMenu(ui().lblHexValue, [](QMenu& menu) {
+        EXPECT_EQ(actionTexts(*copyAsMenu(menu)), formsOf(QColor(0xCA, 0xFE, 0x01)));
+    });
+
+    setChannels(255, 0, 0);
+    pasteOver(*ui().txtRed, "300");  // the bar is at 255 already: the text stays
+    ui().sbGreen->setValue(16);
+    ASSERT_EQ(ui().lblHexValue->text(), "#12C1000");
+    withContextMenu(ui().lblHexValue, [](QMenu& menu) {
+        QMenu* copyAs = copyAsMenu(menu);
+        ASSERT_NE(copyAs, nullptr);
+        EXPECT_FALSE(copyAs->isEnabled());
+        EXPECT_TRUE(copyAs->actions().isEmpty());
+    });
+}
+
+// From the keyboard: the Menu key opens a focused swatch's menu (on X the
+// platform turns the key into a keyboard context menu event; the offscreen
+// platform has no such key, so the event is sent here), S opens "Copy As"
+// at its first item, the arrows and Return take an item.
+TEST_F(ColorTransferTest, CopyAsWorksFromTheKeyboard) {
+    setChannels(0x33, 0x66, 0xCC);
+    ui().txtRGBCol->setFocus();
+    QApplication::clipboard()->clear();
+    withContextMenu(
+        ui().txtRGBCol,
+        [](QMenu& menu) {
+            QTest::keyClick(&menu, Qt::Key_S);
+            auto* copyAs = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(copyAs, nullptr);
+            ASSERT_NE(copyAs, &menu);
+            EXPECT_EQ(copyAs->activeAction(), copyAs->actions().front());
+            for (int i = 0; i < 4; ++i) QTest::keyClick(copyAs, Qt::Key_Down);
+            QTest::keyClick(copyAs, Qt::Key_Return);
+        },
+        QContextMenuEvent::Keyboard);
+    EXPECT_EQ(clipboardText(), "rgb(51, 102, 204)");
+    EXPECT_EQ(clipboardColor(), QColor(0x33, 0x66, 0xCC));
 }
 
 // --- The hex text and the tips ---------------------------------------------
@@ -278,7 +401,7 @@ TEST_F(ColorTransferTest, TheHexTextIsSelectableAndCopiedFromItsMenuButTakesNoFo
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);        // and it is no tab stop
 
     withContextMenu(label, [](QMenu& menu) {
-        EXPECT_EQ(actionTexts(menu), (QStringList{"Copy", "Select All"}));
+        EXPECT_EQ(actionTexts(menu), (QStringList{"Copy", "Select All", "Copy As"}));
         actionNamed(menu, "Select All")->trigger();
     });
     EXPECT_EQ(label->selectedText(), "#FEDCBA");
@@ -344,18 +467,31 @@ TEST_P(PasteText, AppliesTheColourOrReportsTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PasteText,
-    testing::Values(PasteCase{"#336699", {{51, 102, 153}}}, PasteCase{"#369", {{51, 102, 153}}},
-                    PasteCase{"  #ABCDEF\n", {{171, 205, 239}}},
-                    PasteCase{"rgb(51, 102, 153)", {{51, 102, 153}}},
-                    PasteCase{"rgb( 0 ,255, 7 )", {{0, 255, 7}}},
-                    PasteCase{"cornflowerblue", {{100, 149, 237}}},
-                    PasteCase{"CornFlowerBlue", {{100, 149, 237}}},
-                    PasteCase{"rebeccapurple", {{102, 51, 153}}}, PasteCase{"#010203", {{1, 2, 3}}},
-                    PasteCase{"", std::nullopt}, PasteCase{"hello", std::nullopt},
-                    PasteCase{"#12345", std::nullopt}, PasteCase{"#80336699", std::nullopt},
-                    PasteCase{"#33669980", std::nullopt}, PasteCase{"transparent", std::nullopt},
-                    PasteCase{"rgb(1, 2, 300)", std::nullopt}, PasteCase{"  hello  ", std::nullopt},
-                    PasteCase{std::string(1 << 20, 'a'), std::nullopt}));
+    testing::Values(
+        PasteCase{"#336699", {{51, 102, 153}}}, PasteCase{"#369", {{51, 102, 153}}},
+        PasteCase{"  #ABCDEF\n", {{171, 205, 239}}},
+        PasteCase{"rgb(51, 102, 153)", {{51, 102, 153}}},
+        PasteCase{"rgb( 0 ,255, 7 )", {{0, 255, 7}}},
+        PasteCase{"cornflowerblue", {{100, 149, 237}}},
+        PasteCase{"CornFlowerBlue", {{100, 149, 237}}},
+        PasteCase{"rebeccapurple", {{102, 51, 153}}}, PasteCase{"#010203", {{1, 2, 3}}},
+        PasteCase{"#3366cc", {{51, 102, 204}}}, PasteCase{"3366CC", {{51, 102, 204}}},
+        PasteCase{"0x3366CC", {{51, 102, 204}}}, PasteCase{"#3366CCFF", {{51, 102, 204}}},
+        PasteCase{"rgb(51 102 204 / 100%)", {{51, 102, 204}}},
+        PasteCase{"rgba(20%, 40%, 80%, 1)", {{51, 102, 204}}},
+        PasteCase{"hsl(220, 60%, 50%)", {{51, 102, 204}}},
+        PasteCase{"hwb(220 20% 20%)", {{51, 102, 204}}},
+        PasteCase{"color(srgb 0.2 0.4 0.8)", {{51, 102, 204}}},
+        PasteCase{"oklch(62.8% 0.2577 29.23)", {{255, 0, 0}}},
+        PasteCase{"oklab(62.8% 0.2249 0.1258)", {{255, 0, 0}}},
+        PasteCase{"51, 102, 204", {{51, 102, 204}}},
+        PasteCase{"rgb(51 102 204 / 50%)", std::nullopt}, PasteCase{"#3366CC80", std::nullopt},
+        PasteCase{"hsla(220, 60%, 50%, 0.5)", std::nullopt},
+        PasteCase{"oklch(62.8% 0.2577 29.23 / 0.9)", std::nullopt}, PasteCase{"", std::nullopt},
+        PasteCase{"hello", std::nullopt}, PasteCase{"#12345", std::nullopt},
+        PasteCase{"#80336699", std::nullopt}, PasteCase{"#33669980", std::nullopt},
+        PasteCase{"transparent", std::nullopt}, PasteCase{"rgb(1, 2, 300)", std::nullopt},
+        PasteCase{"  hello  ", std::nullopt}, PasteCase{std::string(1 << 20, 'a'), std::nullopt}));
 
 TEST_F(ColorTransferTest, EveryPasteKeyPastesOnBarsButtonsAndSwatches) {
     const std::vector<QKeySequence> pasteKeys = bindings(QKeySequence::Paste);
@@ -449,6 +585,132 @@ TEST_F(ColorTransferTest, PasteInAValueBoxPastesText) {
     EXPECT_EQ(ui().sbGreen->value(), 0);
     EXPECT_EQ(ui().lblHexValue->text(), "#000000");
 }
+
+// --- A colour that comes in whole shows whole, whatever the window showed --
+
+enum class StartingState {
+    Start,
+    Typed2555ThenGreenStepped,
+    Typed300ThenGreenMoved,
+    ColourChosen,
+    InvalidText
+};
+enum class Route { Paste, Drop };
+
+std::string nameOf(StartingState state) {
+    switch (state) {
+        case StartingState::Start:
+            return "Start";
+        case StartingState::Typed2555ThenGreenStepped:
+            return "Typed2555ThenGreenStepped";
+        case StartingState::Typed300ThenGreenMoved:
+            return "Typed300ThenGreenMoved";
+        case StartingState::ColourChosen:
+            return "ColourChosen";
+        case StartingState::InvalidText:
+            break;
+    }
+    return "InvalidText";
+}
+
+void PrintTo(StartingState state, std::ostream* os) {
+    *os << nameOf(state);
+}
+
+void PrintTo(Route route, std::ostream* os) {
+    *os << (route == Route::Paste ? "paste" : "drop");
+}
+
+class ColourFromAnyState : public ColorTransferTest,
+                           public testing::WithParamInterface<std::tuple<StartingState, Route>> {
+protected:
+    // Brings the window to the state as a user would, and checks it is there.
+    void reach(StartingState state) {
+        switch (state) {
+            case StartingState::Start:
+                break;
+            case StartingState::Typed2555ThenGreenStepped:
+                // End on the red bar, a 5 typed at the end of the red box, one
+                // step of the green bar: the hex text reads 2555 as 9FB.
+                ui().sbRed->setFocus();
+                QTest::keyClick(ui().sbRed, Qt::Key_End);
+                ui().txtRed->setFocus();
+                QTest::keyClick(ui().txtRed, Qt::Key_End);
+                QTest::keyClick(ui().txtRed, Qt::Key_5);
+                ui().sbGreen->setFocus();
+                QTest::keyClick(ui().sbGreen, Qt::Key_Right);
+                ASSERT_EQ(ui().txtRed->text(), "2555");
+                ASSERT_EQ(ui().lblHexValue->text(), "#9FB0100");
+                break;
+            case StartingState::Typed300ThenGreenMoved:
+                ui().sbRed->setValue(255);
+                pasteOver(*ui().txtRed, "300");
+                ui().sbGreen->setValue(16);
+                ASSERT_EQ(ui().lblHexValue->text(), "#12C1000");
+                break;
+            case StartingState::ColourChosen:
+                setChannels(0x10, 0x20, 0x30);
+                answer = [](QColorDialog& dialog) {
+                    dialog.setCurrentColor(QColor(0x56, 0x34, 0x12));
+                    dialog.accept();
+                };
+                QTest::mouseClick(ui().cmdChoose, Qt::LeftButton);
+                ASSERT_EQ(ui().lblHexValue->text(), "#563412");
+                break;
+            case StartingState::InvalidText:
+                setChannels(0, 10, 20);
+                pasteOver(*ui().txtGreen, "abc");
+                ASSERT_EQ(reports, std::vector<std::string>{"'abc' is not a valid integer value"});
+                reports.clear();
+                break;
+        }
+    }
+
+    void bring(Route route, const QString& text) {
+        if (route == Route::Paste) {
+            QApplication::clipboard()->setText(text);
+            ui().sbBlue->setFocus();
+            QTest::keyClick(ui().sbBlue, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QMimeData data;
+            data.setText(text);
+            EXPECT_TRUE(dropOn(&window, data));
+        }
+    }
+};
+
+// The colour the bars stand at moves no bar, so no handler repaints: the
+// route itself must leave the window showing it.
+TEST_P(ColourFromAnyState, TheColourOfTheBarsIsShownWhole) {
+    const auto [state, route] = GetParam();
+    reach(state);
+    const QColor chosen = shownColor(*ui().txtWinPalCol);
+    const int red = ui().sbRed->value(), green = ui().sbGreen->value(), blue = ui().sbBlue->value();
+    const QString hex = QString::fromStdString(HexValueText(red, green, blue));
+    bring(route, hex);
+    expectChannels(red, green, blue, hex);
+    EXPECT_EQ(shownColor(*ui().txtWinPalCol), chosen);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_P(ColourFromAnyState, AnotherColourIsShownWhole) {
+    const auto [state, route] = GetParam();
+    reach(state);
+    bring(route, "#FF0100");
+    expectChannels(255, 1, 0, "#FF0100");
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColourFromAnyState,
+    testing::Combine(testing::Values(StartingState::Start, StartingState::Typed2555ThenGreenStepped,
+                                     StartingState::Typed300ThenGreenMoved,
+                                     StartingState::ColourChosen, StartingState::InvalidText),
+                     testing::Values(Route::Paste, Route::Drop)),
+    [](const testing::TestParamInfo<std::tuple<StartingState, Route>>& info) {
+        return nameOf(std::get<0>(info.param)) +
+               (std::get<1>(info.param) == Route::Paste ? "Pasted" : "Dropped");
+    });
 
 // --- The keys that were there before ---------------------------------------
 

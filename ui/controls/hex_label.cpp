@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include "picker/color_text.h"
 #include "ui/transfer/color_transfer.h"
+#include "ui/transfer/copy_as_menu.h"
 
 namespace tessaline {
 
@@ -26,6 +28,10 @@ void HexLabel::contextMenuEvent(QContextMenuEvent* event) {
         ->setEnabled(hasSelectedText());
     menu.addAction(QStringLiteral("Select &All"), this,
                    [this] { setSelection(0, int(text().size())); });
+    // The forms of the colour the text names. A typed value outside 0..255
+    // makes a longer text ("#12C1000") that names no colour, and the swatch
+    // beside it shows another: then there is nothing to copy as.
+    addCopyAsMenu(menu, plainHexColor(text().toStdString()));
     menu.exec(event->globalPos());
 }
 

@@ -15,6 +15,7 @@
 
 #include "ui/controls/qt_color.h"
 #include "ui/transfer/color_transfer.h"
+#include "ui/transfer/copy_as_menu.h"
 
 namespace tessaline {
 
@@ -98,6 +99,7 @@ void SwatchEdit::keyPressEvent(QKeyEvent* event) {
 void SwatchEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Copy ") + colorText(), this, &SwatchEdit::copyColor);
+    addCopyAsMenu(menu, fromQColor(background()));
     menu.exec(event->globalPos());
 }
 

@@ -58,8 +58,19 @@ std::unique_ptr<QMimeData> colorMimeData(const QString& text) {
     return data;
 }
 
+std::unique_ptr<QMimeData> colorMimeData(const QString& text, TColor color) {
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    data->setColorData(toQColor(color));
+    return data;
+}
+
 void copyColorText(const QString& text) {
     QGuiApplication::clipboard()->setMimeData(colorMimeData(text).release());
+}
+
+void copyColorText(const QString& text, TColor color) {
+    QGuiApplication::clipboard()->setMimeData(colorMimeData(text, color).release());
 }
 
 std::optional<TColor> mimeDataColor(const QMimeData* data) {

@@ -25,8 +25,13 @@ QString colorHexText(const QColor& color);
 // colour-aware programs take it as a colour.
 std::unique_ptr<QMimeData> colorMimeData(const QString& text);
 
+// The data that carries a text written for a known colour: the text, and
+// that colour as colour data, whatever form the text has.
+std::unique_ptr<QMimeData> colorMimeData(const QString& text, TColor color);
+
 // Puts a colour text on the clipboard, as colorMimeData gives it.
 void copyColorText(const QString& text);
+void copyColorText(const QString& text, TColor color);
 
 // The colour that data carries: its colour data when that is an opaque
 // colour, else its text read as a colour text. nullopt when it carries none,
