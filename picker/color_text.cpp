@@ -185,22 +185,11 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The value of hexadecimal digits, or nullopt if any is none.
-std::optional<std::uint32_t> hexValue(std::string_view digits) {
-    std::uint32_t value = 0;
-    for (const char c : digits) {
-        const int d = hexDigitValue(c);
-        if (d < 0) return std::nullopt;
-        value = value << 4 | static_cast<std::uint32_t>(d);
-    }
-    return value;
-}
-
 // "RRGGBB", with nothing in front: the digits of "#RRGGBB", "0xRRGGBB" and
 // the bare form.
 std::optional<TColor> parseSixDigits(std::string_view digits) {
     if (digits.size() != 6) return std::nullopt;
-    const auto rgb = hexValue(digits);
+    const auto rgb = hexNumber(digits);
     return rgb ? std::optional(fromRgb(*rgb)) : std::nullopt;
 }
 
@@ -211,7 +200,7 @@ std::optional<TColor> parseSixDigits(std::string_view digits) {
 std::optional<TColor> parseHash(std::string_view text) {
     if (text.empty() || text.front() != '#') return std::nullopt;
     const std::string_view digits = text.substr(1);
-    const auto value = hexValue(digits);
+    const auto value = hexNumber(digits);
     if (!value) return std::nullopt;
     switch (digits.size()) {
         case 3:
