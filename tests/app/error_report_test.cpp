@@ -2,8 +2,11 @@
 // The error report in-process, offscreen: the error box for failures that end
 // a handler or any other event, and what the window is left with after it.
 #include <gtest/gtest.h>
+#include <jerror.h>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,11 +16,13 @@
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 #include "picker/errors.h"
 #include "picker_session.h"
 #include "tests/support/window_fixture.h"
+#include "ui/strips/image_box.h"
 #include "ui/tfrm_main.h"
 
 namespace tessaline::test {
@@ -398,6 +403,59 @@ INSTANTIATE_TEST_SUITE_P(
                                       partOf(bar, QStyle::SC_ScrollBarAddPage).center());
                               }}),
     [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+// The red strip's record with its scan naming Huffman tables it never
+// defines: the headers read, the decode at the first paint fails.
+QByteArray recordWithUndefinedHuffmanTables() {
+    QFile file(QStringLiteral(":/strips/imgRed"));
+    if (!file.open(QIODevice::ReadOnly)) throw std::logic_error("no red strip");
+    QByteArray record = file.readAll();
+    qsizetype at = record.indexOf("\xFF\xD8");
+    for (at += 2; static_cast<quint8>(record[at + 1]) != 0xDA;)
+        at += 2 + (static_cast<quint8>(record[at + 2]) << 8 | static_cast<quint8>(record[at + 3]));
+    record[at + 6] = 0x33;  // the first component's tables: DC 3, AC 3
+    return record;
+}
+
+bool anyWidgetIsPainting() {
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+        return widget->testAttribute(Qt::WA_WState_InPaintEvent);
+    });
+}
+
+// Qt's painting is not built for an exception: a strip that fails to decode
+// is reported once, after the paint, and left empty.
+TEST(StripFailure, IsReportedOnceAfterThePaintAndTheStripStaysEmpty) {
+    bool paintingUnderTheBox = true;
+    BoxCloser closer([&](QMessageBox&) { paintingUnderTheBox = anyWidgetIsPainting(); });
+    QImage drawn;
+    QImage bare;
+    const int exitCode = runPicker({
+        [](TfrmMain& window) {
+            control<ImageBox>(window, "imgRed")
+                .loadPictureRecord(recordWithUndefinedHuffmanTables());
+        },
+        [](TfrmMain& window) { control<ImageBox>(window, "imgRed").repaint(); },
+        [](TfrmMain&) {},  // the report comes from an event of its own
+        [&](TfrmMain& window) {
+            auto& strip = control<ImageBox>(window, "imgRed");
+            const QRect area(strip.mapTo(&window, QPoint(0, 0)), strip.size());
+            drawn = window.grab(area).toImage();
+            strip.hide();
+            bare = window.grab(area).toImage();
+            strip.show();
+        },
+    });
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    expectStandardErrorBox(closer.seen().front());
+    EXPECT_EQ(closer.seen().front().text,
+              "JPEG error #" + QString::number(JERR_NO_HUFF_TABLE) + ".");
+    EXPECT_FALSE(paintingUnderTheBox);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn, bare);  // what the group box paints where no strip is
+}
 
 }  // namespace
 }  // namespace tessaline::test
