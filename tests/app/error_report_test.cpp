@@ -196,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct LongCase {
     const char* name;
     QString message;
+    // Between the ends the details keep of the message and its full stop.
+    QString leftOut;
 };
 
 void PrintTo(const LongCase& c, std::ostream* out) {
@@ -204,7 +206,9 @@ void PrintTo(const LongCase& c, std::ostream* out) {
 
 class RunawayMessage : public testing::TestWithParam<LongCase> {};
 
-TEST_P(RunawayMessage, GivesABoxThatFitsTheScreenAndKeepsTheWholeText) {
+// The details hold the message's first and last 5000 UTF-16 units (less
+// where that would split a character) and say how much of it is left out.
+TEST_P(RunawayMessage, GivesABoxThatFitsTheScreenAndDetailsThatKeepItsEnds) {
     const QString message = GetParam().message;
     Thrower thrower([&] { throw std::runtime_error(message.toStdString()); });
     BoxCloser closer;
@@ -213,7 +217,17 @@ TEST_P(RunawayMessage, GivesABoxThatFitsTheScreenAndKeepsTheWholeText) {
     ASSERT_EQ(closer.seen().size(), 1u);
     const SeenBox& box = closer.seen().front();
     expectStandardErrorBox(box);
-    EXPECT_EQ(box.detailedText, message + ".");
+    const QString whole = message + ".";
+    const QString between = QStringLiteral("\u2026\n\n[") + GetParam().leftOut +
+                            QStringLiteral(" characters are left out here.]\n\n\u2026");
+    const qsizetype at = box.detailedText.indexOf(between);
+    ASSERT_GE(at, 4999) << box.detailedText.left(200).toStdString();
+    EXPECT_LE(at, 5000);
+    EXPECT_EQ(box.detailedText.left(at), whole.left(at));
+    const qsizetype tail = box.detailedText.size() - at - between.size();
+    EXPECT_GE(tail, 4999);
+    EXPECT_LE(tail, 5000);
+    EXPECT_EQ(box.detailedText.right(tail), whole.right(tail));
     ASSERT_TRUE(box.text.endsWith(QChar(0x2026)));
     const QString kept = box.text.chopped(1);
     EXPECT_TRUE(message.startsWith(kept));
@@ -231,12 +245,25 @@ QString repeated(const QString& piece, int times) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, RunawayMessage,
-    testing::Values(LongCase{"OneWord", QString(100000, u'x')},
-                    LongCase{"ManyWords", repeated("word ", 20000) + "end"},
-                    LongCase{"ManyLines", repeated("a line of text\n", 6667) + "end"},
-                    LongCase{"WideCharacters",
-                             QString(999, u'x') + repeated(QString::fromUtf8("😀"), 50000)}),
+    testing::Values(
+        LongCase{"OneWord", QString(100000, u'x'), "90001 of the message's 100001"},
+        LongCase{"ManyWords", repeated("word ", 20000) + "end", "90004 of the message's 100004"},
+        LongCase{"ManyLines", repeated("a line of text\n", 6667) + "end",
+                 "90009 of the message's 100009"},
+        LongCase{"JustOverTheWhole", QString(10000, u'x'), "1 of the message's 10001"},
+        // 2999 characters kept at the start, 2500 at the end.
+        LongCase{"WideCharacters", QString(999, u'x') + repeated(QString::fromUtf8("😀"), 50000),
+                 "45501 of the message's 51000"}),
     [](const testing::TestParamInfo<LongCase>& info) { return std::string(info.param.name); });
+
+TEST(ErrorReport, DetailsHoldAMessageOfUpTo10000UnitsWhole) {
+    const QString message = QString(9000, u'x') + QStringLiteral(" ") + QString(998, u'y');
+    Thrower thrower([&] { throw std::runtime_error(message.toStdString()); });
+    BoxCloser closer;
+    runPicker({[&](TfrmMain&) { thrower.post(); }, [](TfrmMain&) {}});
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen().front().detailedText, message + ".");
+}
 
 TEST(ErrorReport, ShowsOneBoxAtATime) {
     Thrower second([] { throw std::runtime_error("Second"); });

@@ -153,6 +153,13 @@ put_on_clipboard() {
   helpers+=($!)
   wait_for 5 clipboard_is "$1" || fail "xclip did not take '$1'"
 }
+# A file's text on the clipboard, served as put_on_clipboard serves a text.
+clipboard_holds_file() { clipboard | cmp -s - "$1"; }
+put_file_on_clipboard() {
+  timeout -k 2 $lifetime xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
+  helpers+=($!)
+  wait_for 10 clipboard_holds_file "$1" || fail "xclip did not take $1"
+}
 # The text of a value box, copied out with the box's own Ctrl+A, Ctrl+C.
 box_text() {
   click_at "$1" "$2"
@@ -179,6 +186,18 @@ frame_place() {
 # control; a letter in a scroll bar or button changes nothing.
 expect_error_box() {
   wait_for 5 window_count_is 2 || fail "no error box after $1"
+}
+window_height() { xwininfo -id "$1" | awk '/Height:/ {print $NF}'; }
+taller_than() { (($(window_height "$1") > $2)); }
+# Opens the details of the open error box: OK has the focus, Tab takes it on
+# to "Show Details...", Space presses that.
+show_details() {
+  local box
+  box=$(windows | grep -vx "$window")
+  timeout 10 xdotool windowactivate --sync "$box" || fail "the error box could not be activated"
+  details_height=$(window_height "$box")
+  details_box=$box
+  xdotool key Tab space
 }
 close_error_box() {
   local box
@@ -443,6 +462,33 @@ case $scenario in
     if dialog_open; then cancel_dialog; else close_error_box; fi
     xdotool key alt+F4
     expect_exit_code_zero "Alt+C, Q, closing what opened and Alt+F4"
+    ;;
+  long-details | long-details-sigterm)
+    # A text of 1 MiB with nowhere to wrap, pasted on the red bar: the box
+    # shows its ends, and "Show Details..." opens at once, the program still
+    # answering a session's end.
+    head -c 1048576 /dev/zero | tr '\0' 7 >"$work/long.txt"
+    put_file_on_clipboard "$work/long.txt"
+    xdotool key ctrl+v
+    expect_error_box "pasting 1 MiB on the red bar"
+    show_details
+    pressed=$EPOCHREALTIME
+    if [[ $scenario == long-details-sigterm ]]; then
+      kill -TERM "$(program)"
+      expect_exit_code_zero "SIGTERM right after Show Details..."
+      exit 0
+    fi
+    wait_for 10 taller_than "$details_box" "$details_height" ||
+      fail "Show Details... showed no details within 10 s"
+    echo "e2e $scenario: the details opened $(awk -v a="$pressed" -v b="$EPOCHREALTIME" \
+      'BEGIN { printf "%.0f", (b - a) * 1000 }') ms after Show Details..."
+    (($(awk -v a="$pressed" -v b="$EPOCHREALTIME" 'BEGIN { print int(b - a) }') < 2)) ||
+      fail "the details took more than 2 s to open"
+    # The focus is on "Hide Details...", where Return would press that.
+    xdotool key Escape
+    wait_for 5 window_count_is 1 || fail "the error box did not close with Esc"
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "the details of a 1 MiB message, then Exit"
     ;;
   sigterm-error-box)
     click_at "${txt_red[@]}"
