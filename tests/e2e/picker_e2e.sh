@@ -160,6 +160,21 @@ put_file_on_clipboard() {
   helpers+=($!)
   wait_for 10 clipboard_holds_file "$1" || fail "xclip did not take $1"
 }
+# A clipboard owner that never gives its data (silent_clipboard_owner, with
+# the options given); what it is asked for goes to owner.log, one line a
+# request.
+start_silent_owner() {
+  : >"$work/owner.log"
+  timeout -k 2 $lifetime "$build/tests/e2e/silent_clipboard_owner" "$@" >"$work/owner.log" 2>&1 &
+  helpers+=($!)
+  wait_for 5 grep -qx owner "$work/owner.log" || fail "the silent clipboard owner did not start"
+}
+# How often the owner was asked for the format named (TARGETS: which
+# formats it has), or for any data with no name given.
+times_asked() {
+  if [[ -n ${1:-} ]]; then grep -c "^asked $1\$" "$work/owner.log" || true
+  else grep '^asked ' "$work/owner.log" | grep -vc '^asked TARGETS$' || true; fi
+}
 # The text of a value box, copied out with the box's own Ctrl+A, Ctrl+C.
 box_text() {
   click_at "$1" "$2"
@@ -489,6 +504,41 @@ case $scenario in
     wait_for 5 window_count_is 1 || fail "the error box did not close with Esc"
     click_at "${cmd_exit[@]}"
     expect_exit_code_zero "the details of a 1 MiB message, then Exit"
+    ;;
+  paste-silent-owner | paste-owner-without-data)
+    # A paste from a clipboard owner that never gives its data costs one
+    # wait at most: the formats are asked for once and only what is used is
+    # fetched. (What the box then says is checked in color_transfer_tests.)
+    if [[ $scenario == paste-silent-owner ]]; then
+      start_silent_owner
+      data_asked=0
+    else
+      start_silent_owner --answer-targets
+      data_asked=1
+    fi
+    pasted=$EPOCHREALTIME
+    xdotool key ctrl+v
+    wait_for 20 window_count_is 2 || fail "no error box within 20 s of the paste"
+    waited=$(awk -v a="$pasted" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
+    echo "e2e $scenario: the error box opened $waited ms after Ctrl+V;" \
+      "the owner was asked for: $(sed -n 's/^asked //p' "$work/owner.log" | tr '\n' ' ')"
+    [[ $(times_asked TARGETS) -eq 1 ]] ||
+      fail "the formats were asked for $(times_asked TARGETS) times, not once"
+    [[ $(times_asked) -eq $data_asked ]] ||
+      fail "data was asked for $(times_asked) times, not $data_asked"
+    ((waited < 9000)) || fail "the paste took $waited ms, more than one wait of 5 s"
+    close_error_box
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "a paste from a silent clipboard owner, then Exit"
+    ;;
+  paste-silent-owner-sigterm)
+    # The end of the session during the paste's wait ends the run when that
+    # one wait ends.
+    start_silent_owner
+    xdotool key ctrl+v
+    wait_for 5 eval '(($(times_asked TARGETS) > 0))' || fail "the paste did not ask the owner"
+    kill -TERM "$(program)"
+    expect_exit_code_zero "SIGTERM while a paste waited for the clipboard"
     ;;
   sigterm-error-box)
     click_at "${txt_red[@]}"

@@ -2,6 +2,8 @@
 // Colours in and out of the real window: Copy, Paste, context menus, tips
 // and drops, through the real clipboard of the process (the offscreen
 // platform keeps one) and the window's own event dispatch.
+#include "ui/transfer/color_transfer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QWindow>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +32,7 @@
 
 #include "picker/color_text.h"
 #include "picker/color_values.h"
+#include "picker/errors.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/window_fixture.h"
 #include "ui/controls/qt_color.h"
@@ -351,9 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"cornflowerblue", {{100, 149, 237}}},
                     PasteCase{"CornFlowerBlue", {{100, 149, 237}}},
                     PasteCase{"rebeccapurple", {{102, 51, 153}}}, PasteCase{"#010203", {{1, 2, 3}}},
-                    PasteCase{"", std::nullopt}, PasteCase{"hello", std::nullopt},
-                    PasteCase{"#12345", std::nullopt}, PasteCase{"#80336699", std::nullopt},
-                    PasteCase{"#33669980", std::nullopt}, PasteCase{"transparent", std::nullopt},
+                    PasteCase{"hello", std::nullopt}, PasteCase{"#12345", std::nullopt},
+                    PasteCase{"#80336699", std::nullopt}, PasteCase{"#33669980", std::nullopt},
+                    PasteCase{"transparent", std::nullopt},
                     PasteCase{"rgb(1, 2, 300)", std::nullopt}, PasteCase{"  hello  ", std::nullopt},
                     PasteCase{std::string(1 << 20, 'a'), std::nullopt}));
 
@@ -403,7 +407,9 @@ TEST_F(ColorTransferTest, PasteTakesTheColourDataBeforeTheText) {
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(ColorTransferTest, AnEmptyOrImageOnlyClipboardIsReportedWithTheEmptyText) {
+// A clipboard that gives no colour and no text is not reported as if an
+// empty text had been pasted.
+TEST_F(ColorTransferTest, AClipboardWithNeitherColourNorTextSaysSo) {
     setChannels(4, 5, 6);
     ui().cmdChoose->setFocus();
     QApplication::clipboard()->clear();
@@ -412,7 +418,11 @@ TEST_F(ColorTransferTest, AnEmptyOrImageOnlyClipboardIsReportedWithTheEmptyText)
     image.fill(Qt::red);
     QApplication::clipboard()->setImage(image);
     QTest::keyClick(ui().cmdChoose, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(reports, std::vector<std::string>(2, "'' is not a valid colour value"));
+    QApplication::clipboard()->setText(QString());
+    QTest::keyClick(ui().cmdChoose, Qt::Key_V, Qt::ControlModifier);
+    setClipboard([](QMimeData& data) { data.setUrls({QUrl("file:///tmp/x.png")}); });
+    QTest::keyClick(ui().cmdChoose, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(reports, std::vector<std::string>(4, "The clipboard holds no colour"));
     expectChannels(4, 5, 6, "#040506");
 }
 
@@ -547,6 +557,106 @@ TEST_F(ColorTransferTest, ADropOnAValueBoxIsItsOrdinaryTextDrop) {
     EXPECT_EQ(ui().sbRed->value(), 0);
     EXPECT_EQ(ui().sbGreen->value(), 0);
 }
+
+// --- Data from another program ---------------------------------------------
+
+// Data as another program's clipboard gives it: the formats its owner names,
+// and for each what the owner sends, or no bytes, as Qt gives the data of an
+// owner that never answers. Every question to the owner is counted.
+class OwnerData : public QMimeData {
+public:
+    OwnerData(QStringList formats, std::map<QString, QVariant> answers)
+        : m_formats(std::move(formats)), m_answers(std::move(answers)) {}
+
+    QStringList formats() const override {
+        ++formatQuestions;
+        return m_formats;
+    }
+    bool hasFormat(const QString& format) const override {
+        ++formatQuestions;
+        return m_formats.contains(format);
+    }
+
+    mutable int formatQuestions = 0;
+    mutable std::vector<QString> fetched;
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        fetched.push_back(format);
+        const auto answer = m_answers.find(format);
+        return answer == m_answers.end() ? QVariant(QByteArray()) : answer->second;
+    }
+
+private:
+    QStringList m_formats;
+    std::map<QString, QVariant> m_answers;
+};
+
+struct OwnerCase {
+    const char* name;
+    QStringList formats;
+    std::map<QString, QVariant> answers;
+    std::vector<QString> fetched;  // in order
+    std::optional<TColor> color;   // nullopt: "The clipboard holds no colour"
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PasteFromAnOwner : public testing::TestWithParam<OwnerCase> {};
+
+// One question for the formats, then one fetch at a time, none after a
+// fetch that brought nothing: an owner that never answers costs one wait.
+TEST_P(PasteFromAnOwner, AsksForTheFormatsOnceAndFetchesOnlyWhatIsUsed) {
+    const OwnerCase& c = GetParam();
+    const OwnerData data(c.formats, c.answers);
+    if (c.color) {
+        EXPECT_EQ(colorFromMimeData(&data), *c.color);
+    } else {
+        try {
+            colorFromMimeData(&data);
+            ADD_FAILURE() << "a colour was read";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.message(), "The clipboard holds no colour");
+        }
+    }
+    EXPECT_EQ(data.formatQuestions, 1);
+    EXPECT_EQ(data.fetched, c.fetched);
+}
+
+const QString kColor = QStringLiteral("application/x-color");
+const QString kText = QStringLiteral("text/plain");
+const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, PasteFromAnOwner,
+    testing::Values(
+        OwnerCase{"NamesNoFormat", {}, {}, {}, std::nullopt},
+        OwnerCase{"GivesNoColour",
+                  {kColor, kText},
+                  {{kText, QStringLiteral("#010203")}},
+                  {kColor},
+                  std::nullopt},
+        OwnerCase{"GivesNoText", {kText, kUtf8Text}, {}, {kText}, std::nullopt},
+        OwnerCase{"GivesAnEmptyText", {kText}, {{kText, QString()}}, {kText}, std::nullopt},
+        OwnerCase{"OffersOnlyAnImage", {QStringLiteral("image/png")}, {}, {}, std::nullopt},
+        OwnerCase{"GivesItsColour",
+                  {kColor, kText},
+                  {{kColor, QColor(1, 2, 3)}, {kText, QStringLiteral("#040506")}},
+                  {kColor},
+                  0x030201u},
+        OwnerCase{"GivesAColourWithAlphaAndAText",
+                  {kColor, kText},
+                  {{kColor, QColor(1, 2, 3, 128)}, {kText, QStringLiteral("#040506")}},
+                  {kColor, kText},
+                  0x060504u},
+        OwnerCase{"OffersOnlyTextWithItsCharset",
+                  {kUtf8Text},
+                  {{kUtf8Text, QStringLiteral("rgb(7, 8, 9)")}},
+                  {kUtf8Text},
+                  0x090807u}),
+    [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
 // --- The names, checked against Qt's own reading ----------------------------
 
