@@ -159,8 +159,14 @@ void TfrmMain::pasteColor() {
 // A drag that a control ignores comes on to the window, its place mapped
 // into the window. Over a value box it is the box's own text drop, even when
 // the box refuses it (colour data with no text): the window takes no part.
+// A drag that comes back to the control it started from (a press and a
+// release a few pixels apart start one) is no drop: it would write the
+// control's own colour over the channels, a channel swatch wiping two of them.
 std::optional<TColor> TfrmMain::droppedColor(const QDropEvent& event) const {
-    if (qobject_cast<const ChannelEdit*>(childAt(event.position().toPoint()))) return std::nullopt;
+    const QWidget* target = childAt(event.position().toPoint());
+    if (qobject_cast<const ChannelEdit*>(target)) return std::nullopt;
+    const auto* source = qobject_cast<const QWidget*>(event.source());
+    if (target && source && (target == source || source->isAncestorOf(target))) return std::nullopt;
     if (!(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
     return mimeDataColor(event.mimeData());
 }

@@ -418,6 +418,31 @@ case $scenario in
     click_at "${cmd_exit[@]}"
     expect_exit_code_zero "dragging the chosen colour onto the picker, then Exit"
     ;;
+  self-drop)
+    # #C0FFEE; a press on the red swatch and a release 6 x 16 px away inside
+    # it starts a drag (Qt's drag distance is 10 px) that ends where it
+    # began: the drop changes nothing.
+    for box in txt_red:192 txt_green:255 txt_blue:238; do
+      declare -n place=${box%%:*}
+      click_at "${place[@]}"
+      xdotool key ctrl+a
+      xdotool type "${box#*:}"
+    done
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 192,255,238 || fail "the picker did not take #C0FFEE"
+    xdotool mousemove --window "$window" 363 27 mousedown 1
+    for ((i = 1; i <= 8; i++)); do
+      xdotool mousemove --window "$window" $((363 + 6 * i / 8)) $((27 + 16 * i / 8))
+    done
+    xdotool mouseup 1
+    # The press gave the red swatch the focus; three Tabs on is the combined
+    # swatch, whose Ctrl+C copies the colour it shows after the drop.
+    xdotool key Tab Tab Tab ctrl+c
+    wait_for 5 eval '[[ -n $(clipboard) ]]' || fail "Ctrl+C on the combined swatch copied nothing"
+    [[ $(clipboard) == '#C0FFEE' ]] || fail "the red swatch dropped on itself made the colour $(clipboard)"
+    pixel_is "${txt_rgb_col[@]}" 192,255,238 || fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "dropping the red swatch on itself, then Exit"
+    ;;
   qwindowgeometry)
     [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"
     xdotool key alt+F4
