@@ -17,6 +17,7 @@
 #include "ui/look/window_place.h"
 #include "ui/setup.h"
 #include "ui/transfer/color_transfer.h"
+#include "ui/transfer/transfer_keys.h"
 #include "ui_main_window.h"
 
 namespace tessaline {
@@ -140,10 +141,9 @@ bool TfrmMain::transferKeyPressed(QKeyEvent* event) {
     // The value boxes keep Copy and Paste for their text and never hand
     // them on; a swatch copies its own colour and hands Paste on.
     const bool barOrButton = isBarOrButton(focused);
-    if (barOrButton && event->matches(QKeySequence::Copy)) {
+    if (barOrButton && isCopyKey(*event)) {
         copyColorText(m_ui->lblHexValue->text());
-    } else if ((barOrButton || qobject_cast<const SwatchEdit*>(focused)) &&
-               event->matches(QKeySequence::Paste)) {
+    } else if ((barOrButton || qobject_cast<const SwatchEdit*>(focused)) && isPasteKey(*event)) {
         pasteColor();
     } else {
         return false;

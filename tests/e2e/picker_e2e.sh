@@ -418,6 +418,43 @@ case $scenario in
     click_at "${cmd_exit[@]}"
     expect_exit_code_zero "dragging the chosen colour onto the picker, then Exit"
     ;;
+  copy-paste-keys)
+    # The keyboard's own Copy and Paste keys do what Ctrl+C and Ctrl+V do:
+    # on a bar, a swatch and a button, and in a value box.
+    xdotool key End
+    wait_for 5 pixel_is "${txt_red_col[@]}" 255,0,0 || fail "End on the red bar did not paint red"
+    xdotool key XF86Copy
+    wait_for 5 clipboard_is '#FF0000' || fail "Copy on the red bar copied '$(clipboard)'"
+    put_on_clipboard '#336699'
+    xdotool key XF86Paste
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 51,102,153 ||
+      fail "Paste on the red bar: the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    # Six Tabs on is the red swatch.
+    xdotool key Tab Tab Tab Tab Tab Tab XF86Copy
+    wait_for 5 clipboard_is '#330000' || fail "Copy on the red swatch copied '$(clipboard)'"
+    put_on_clipboard '#0A0B0C'
+    xdotool key XF86Paste
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 10,11,12 ||
+      fail "Paste on the red swatch: the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    # Four more is Choose.
+    put_on_clipboard '#102030'
+    xdotool key Tab Tab Tab Tab XF86Paste
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 16,32,48 ||
+      fail "Paste on Choose: the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    xdotool key XF86Copy
+    wait_for 5 clipboard_is '#102030' || fail "Copy on Choose copied '$(clipboard)'"
+    # In a value box they copy and paste its text.
+    click_at "${txt_green[@]}"
+    xdotool key ctrl+a XF86Copy
+    wait_for 5 clipboard_is 32 || fail "Copy in the green box copied '$(clipboard)'"
+    put_on_clipboard 200
+    click_at "${txt_blue[@]}"
+    xdotool key ctrl+a XF86Paste
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 16,32,200 ||
+      fail "Paste of 200 in the blue box: the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "the Copy and Paste keys, then Exit"
+    ;;
   self-drop)
     # #C0FFEE; a press on the red swatch and a release 6 x 16 px away inside
     # it starts a drag (Qt's drag distance is 10 px) that ends where it

@@ -65,15 +65,21 @@ void setClipboard(const std::function<void(QMimeData&)>& fill) {
     QApplication::clipboard()->setMimeData(data);
 }
 
-// Presses a key sequence of one key, as the platform binds it.
+// Presses a key sequence of one key, as the platform binds it. Keys such as
+// Copy type no text, and QTest's keyClick knows only those that do.
 void press(QWidget* widget, const QKeySequence& sequence) {
     const QKeyCombination key = sequence[0];
-    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+    QTest::sendKeyEvent(QTest::Click, widget, key.key(), QString(), key.keyboardModifiers());
 }
 
+// The platform's bindings of Copy or Paste, and the keyboard's own Copy or
+// Paste key, which Qt's bindings leave out.
 std::vector<QKeySequence> bindings(QKeySequence::StandardKey key) {
     const QList<QKeySequence> found = QKeySequence::keyBindings(key);
-    return {found.begin(), found.end()};
+    std::vector<QKeySequence> keys(found.begin(), found.end());
+    if (key == QKeySequence::Copy) keys.emplace_back(Qt::Key_Copy);
+    if (key == QKeySequence::Paste) keys.emplace_back(Qt::Key_Paste);
+    return keys;
 }
 
 // Opens a context menu on `widget` as a right click does and hands the menu
@@ -234,10 +240,27 @@ TEST_F(ColorTransferTest, CopyOnASwatchTakesItsOwnColour) {
 TEST_F(ColorTransferTest, CopyInAValueBoxCopiesItsSelectedText) {
     ui().sbBlue->setValue(128);
     ui().txtBlue->setFocus();
-    QTest::keyClick(ui().txtBlue, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(ui().txtBlue, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboardText(), "128");
-    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasColor());
+    for (const QKeySequence& key : bindings(QKeySequence::Copy)) {
+        QApplication::clipboard()->clear();
+        QTest::keyClick(ui().txtBlue, Qt::Key_A, Qt::ControlModifier);
+        press(ui().txtBlue, key);
+        EXPECT_EQ(clipboardText(), "128") << key.toString().toStdString();
+        EXPECT_FALSE(clipboardColor().isValid());
+    }
+}
+
+TEST_F(ColorTransferTest, EveryPasteKeyInAValueBoxPastesText) {
+    int value = 10;
+    for (const QKeySequence& key : bindings(QKeySequence::Paste)) {
+        ++value;
+        QApplication::clipboard()->setText(QString::number(value));
+        ui().txtGreen->setFocus();
+        QTest::keyClick(ui().txtGreen, Qt::Key_A, Qt::ControlModifier);
+        press(ui().txtGreen, key);
+        EXPECT_EQ(ui().txtGreen->text(), QString::number(value)) << key.toString().toStdString();
+        EXPECT_EQ(ui().sbGreen->value(), value);
+    }
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ColorTransferTest, EachSwatchHasAMenuThatCopiesItsColour) {
