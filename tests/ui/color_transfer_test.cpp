@@ -337,6 +337,7 @@ TEST_F(ColorTransferTest, TheHexTextAndEachSwatchShowTheirWholeTextInATip) {
 struct PasteCase {
     std::string text;
     std::optional<std::array<int, 3>> channels;  // nullopt: refused
+    QString hex;                                 // the hex text after it
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os) {
@@ -358,10 +359,10 @@ TEST_P(PasteText, AppliesTheColourOrReportsTheWholeText) {
         QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
         if (c.channels) {
             const auto [r, g, b] = *c.channels;
-            expectChannels(r, g, b, QString::fromStdString(HexValueText(r, g, b)));
+            expectChannels(r, g, b, c.hex);
             EXPECT_TRUE(reports.empty());
         } else {
-            expectChannels(1, 2, 3, "#010203");
+            expectChannels(1, 2, 3, c.hex);
             EXPECT_EQ(reports,
                       std::vector<std::string>{"'" + c.text + "' is not a valid colour value"});
         }
@@ -371,18 +372,23 @@ TEST_P(PasteText, AppliesTheColourOrReportsTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PasteText,
-    testing::Values(PasteCase{"#336699", {{51, 102, 153}}}, PasteCase{"#369", {{51, 102, 153}}},
-                    PasteCase{"  #ABCDEF\n", {{171, 205, 239}}},
-                    PasteCase{"rgb(51, 102, 153)", {{51, 102, 153}}},
-                    PasteCase{"rgb( 0 ,255, 7 )", {{0, 255, 7}}},
-                    PasteCase{"cornflowerblue", {{100, 149, 237}}},
-                    PasteCase{"CornFlowerBlue", {{100, 149, 237}}},
-                    PasteCase{"rebeccapurple", {{102, 51, 153}}}, PasteCase{"#010203", {{1, 2, 3}}},
-                    PasteCase{"hello", std::nullopt}, PasteCase{"#12345", std::nullopt},
-                    PasteCase{"#80336699", std::nullopt}, PasteCase{"#33669980", std::nullopt},
-                    PasteCase{"transparent", std::nullopt},
-                    PasteCase{"rgb(1, 2, 300)", std::nullopt}, PasteCase{"  hello  ", std::nullopt},
-                    PasteCase{std::string(1 << 20, 'a'), std::nullopt}));
+    testing::Values(PasteCase{"#336699", {{51, 102, 153}}, "#336699"},
+                    PasteCase{"#369", {{51, 102, 153}}, "#336699"},
+                    PasteCase{"  #ABCDEF\n", {{171, 205, 239}}, "#ABCDEF"},
+                    PasteCase{"rgb(51, 102, 153)", {{51, 102, 153}}, "#336699"},
+                    PasteCase{"rgb( 0 ,255, 7 )", {{0, 255, 7}}, "#00FF07"},
+                    PasteCase{"cornflowerblue", {{100, 149, 237}}, "#6495ED"},
+                    PasteCase{"CornFlowerBlue", {{100, 149, 237}}, "#6495ED"},
+                    PasteCase{"rebeccapurple", {{102, 51, 153}}, "#663399"},
+                    PasteCase{"#010203", {{1, 2, 3}}, "#010203"},
+                    PasteCase{"hello", std::nullopt, "#010203"},
+                    PasteCase{"#12345", std::nullopt, "#010203"},
+                    PasteCase{"#80336699", std::nullopt, "#010203"},
+                    PasteCase{"#33669980", std::nullopt, "#010203"},
+                    PasteCase{"transparent", std::nullopt, "#010203"},
+                    PasteCase{"rgb(1, 2, 300)", std::nullopt, "#010203"},
+                    PasteCase{"  hello  ", std::nullopt, "#010203"},
+                    PasteCase{std::string(1 << 20, 'a'), std::nullopt, "#010203"}));
 
 TEST_F(ColorTransferTest, EveryPasteKeyPastesOnBarsButtonsAndSwatches) {
     const std::vector<QKeySequence> pasteKeys = bindings(QKeySequence::Paste);
