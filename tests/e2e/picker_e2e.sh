@@ -175,11 +175,13 @@ times_asked() {
   if [[ -n ${1:-} ]]; then grep -c "^asked $1\$" "$work/owner.log" || true
   else grep '^asked ' "$work/owner.log" | grep -vc '^asked TARGETS$' || true; fi
 }
-# The text of a value box, copied out with the box's own Ctrl+A, Ctrl+C.
+# The text of a value box, copied out with the box's own Ctrl+A, Ctrl+C once
+# another program's text on the clipboard shows when the copy has come.
 box_text() {
+  put_on_clipboard '(not copied yet)'
   click_at "$1" "$2"
   xdotool key ctrl+a ctrl+c
-  sleep 0.2
+  wait_for 5 eval '! clipboard_is "(not copied yet)"' || fail "Ctrl+C copied nothing from $1,$2"
   clipboard
 }
 expect_box() {
@@ -335,20 +337,27 @@ case $scenario in
     wait_for 10 eval '[[ -n $(xdotool search --onlyvisible --name "^Select Color$" 2>/dev/null) ]]' ||
       fail "Alt+C opened no colour dialog"
     dialog=$(xdotool search --onlyvisible --name "^Select Color$" | head -n 1)
-    sleep 0.5
-    eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ {print "x=" $NF}
-      /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
-    read -r left right top bottom < <(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    outer_w=$((w + left + right)) outer_h=$((h + top + bottom))
-    expected="$(((1280 - outer_w) / 2)),$(((800 - outer_h) / 3))"
-    [[ "$((x - left)),$((y - top))" == "$expected" ]] ||
-      fail "the dialog's frame is at $((x - left)),$((y - top)), not $expected"
+    # Where the dialog's frame is and where it should be, once the window
+    # manager has framed it ("x,y expected-x,expected-y").
+    dialog_frame() {
+      local x y w h left right top bottom
+      eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ {print "x=" $NF}
+        /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+      read -r left right top bottom < <(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+      [[ "$left $right $top $bottom" =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] || return 1
+      echo "$((x - left)),$((y - top)) $(((1280 - w - left - right) / 2)),$(((800 - h - top - bottom) / 3))"
+    }
+    frame_where_it_should_be() { local at; at=$(dialog_frame) && [[ ${at% *} == "${at#* }" ]]; }
+    wait_for 5 frame_where_it_should_be ||
+      fail "the dialog's frame is at $(dialog_frame | sed 's/ /, not at /')"
     timeout 10 xdotool windowactivate --sync "$dialog" || fail "the dialog could not be activated"
     xdotool key Return
     wait_for 5 pixel_is "${txt_win_pal_col[@]}" 0,0,0 ||
       fail "the chosen-colour swatch shows $(pixel_at "${txt_win_pal_col[@]}") after OK, not black"
-    # The focus is back on the red bar, where a bare X means Exit.
-    sleep 0.3
+    # The focus is back on the red bar, where a bare X means Exit, once the
+    # window is active again.
+    wait_for 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]' ||
+      fail "the window was not active again after the dialog"
     xdotool key x
     expect_exit_code_zero "choosing a colour, then X on the red bar"
     ;;
