@@ -308,7 +308,8 @@ case $scenario in
   minimise-restore)
     click_at "${txt_red[@]}"
     timeout 10 xdotool windowminimize --sync "$window" || fail "the window did not minimise"
-    ! xwininfo -id "$window" | grep -q IsViewable || fail "the minimised window is still on screen"
+    wait_for 5 eval '! xwininfo -id "$window" | grep -q IsViewable' ||
+      fail "the minimised window is still on screen"
     timeout 10 xdotool windowactivate --sync "$window" || fail "the window was not restored"
     xdotool type q
     expect_error_box "typing a letter after restoring: the focus did not come back to txtRed"
