@@ -17,6 +17,8 @@ namespace {
 // fits on the screen.
 constexpr qsizetype kShownCharacters = 1000;
 constexpr qsizetype kShownLines = 20;
+// The details keep this many characters at each end of a longer message.
+constexpr qsizetype kDetailsKept = 5000;
 
 // A quoted text takes at most about this many characters' width: a line of
 // the box with room to spare on any screen.
@@ -71,6 +73,21 @@ Span quotedText(const QString& message) {
     return {};
 }
 
+// Where the ends of a text longer than 2 x `kept` UTF-16 units stop and
+// start again: `kept` units at each end, less where that would split a
+// character of two units.
+struct Ends {
+    qsizetype headEnd = 0;
+    qsizetype tailStart = 0;
+};
+
+Ends endsOf(const QString& text, qsizetype kept) {
+    Ends ends{kept, text.size() - kept};
+    if (text[ends.headEnd - 1].isHighSurrogate()) --ends.headEnd;
+    if (text[ends.tailStart].isLowSurrogate()) ++ends.tailStart;
+    return ends;
+}
+
 // At most a line's width of the text: its start and its end, the middle
 // given up for an ellipsis. Very long texts are first cut to what a line
 // could ever hold, so measuring stays cheap.
@@ -78,13 +95,37 @@ QString middleElided(const QString& text, const QFontMetrics& metrics, int width
     constexpr qsizetype kKept = 4 * kQuotedCharacters;
     QString shown = text;
     if (shown.size() > 2 * kKept) {
-        qsizetype head = kKept;
-        qsizetype tail = shown.size() - kKept;
-        if (shown[head - 1].isHighSurrogate()) --head;
-        if (shown[tail].isLowSurrogate()) ++tail;
-        shown = shown.left(head) + kEllipsis + shown.mid(tail);
+        const Ends ends = endsOf(text, kKept);
+        shown = text.left(ends.headEnd) + kEllipsis + text.mid(ends.tailStart);
     }
     return metrics.elidedText(shown, Qt::ElideMiddle, width);
+}
+
+// Characters as a reader counts them: a pair of UTF-16 surrogates is one.
+qsizetype characterCount(QStringView text) {
+    return text.size() -
+           std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+// What "Show Details" holds: the whole message, up to a length that Qt's
+// text view lays out at once. Qt lays out and shapes a paragraph whole, and
+// wrapping one costs time that grows with the square of its length: the
+// details of a message of 1 MiB without a line break took minutes, the
+// program deaf to everything meanwhile, and even unwrapped no Qt text view
+// shapes a line of 10 MiB in under a second. A longer message keeps its
+// first and last characters and says in between how many were left out;
+// the whole text is still where it came from (the clipboard, a value box).
+QString detailsOf(const QString& message) {
+    if (message.size() <= 2 * kDetailsKept) return message;
+    const Ends ends = endsOf(message, kDetailsKept);
+    const qsizetype leftOut =
+        characterCount(QStringView(message).sliced(ends.headEnd, ends.tailStart - ends.headEnd));
+    return message.left(ends.headEnd) +
+           QStringLiteral("%1\n\n[%2 of the message's %3 characters are left out here.]\n\n%1")
+               .arg(kEllipsis)
+               .arg(leftOut)
+               .arg(characterCount(message)) +
+           message.mid(ends.tailStart);
 }
 
 bool affectsDirection(QChar c) {
@@ -176,7 +217,7 @@ QMessageBox* makeErrorBox(const QString& caption, const QString& message, QWidge
     box->setTextFormat(Qt::PlainText);
     const QString shown = shownText(message, box->fontMetrics());
     box->setText(shown);
-    if (shown != message) box->setDetailedText(message);
+    if (shown != message) box->setDetailedText(detailsOf(message));
     keepWideEnough(*box, widthForCaption(caption, box->font(), owner), owner);
     return box;
 }

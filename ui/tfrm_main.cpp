@@ -17,6 +17,7 @@
 #include "ui/look/window_place.h"
 #include "ui/setup.h"
 #include "ui/transfer/color_transfer.h"
+#include "ui/transfer/transfer_keys.h"
 #include "ui_main_window.h"
 
 namespace tessaline {
@@ -140,10 +141,9 @@ bool TfrmMain::transferKeyPressed(QKeyEvent* event) {
     // The value boxes keep Copy and Paste for their text and never hand
     // them on; a swatch copies its own colour and hands Paste on.
     const bool barOrButton = isBarOrButton(focused);
-    if (barOrButton && event->matches(QKeySequence::Copy)) {
+    if (barOrButton && isCopyKey(*event)) {
         copyColorText(m_ui->lblHexValue->text());
-    } else if ((barOrButton || qobject_cast<const SwatchEdit*>(focused)) &&
-               event->matches(QKeySequence::Paste)) {
+    } else if ((barOrButton || qobject_cast<const SwatchEdit*>(focused)) && isPasteKey(*event)) {
         pasteColor();
     } else {
         return false;
@@ -159,8 +159,14 @@ void TfrmMain::pasteColor() {
 // A drag that a control ignores comes on to the window, its place mapped
 // into the window. Over a value box it is the box's own text drop, even when
 // the box refuses it (colour data with no text): the window takes no part.
+// A drag that comes back to the control it started from (a press and a
+// release a few pixels apart start one) is no drop: it would write the
+// control's own colour over the channels, a channel swatch wiping two of them.
 std::optional<TColor> TfrmMain::droppedColor(const QDropEvent& event) const {
-    if (qobject_cast<const ChannelEdit*>(childAt(event.position().toPoint()))) return std::nullopt;
+    const QWidget* target = childAt(event.position().toPoint());
+    if (qobject_cast<const ChannelEdit*>(target)) return std::nullopt;
+    const auto* source = qobject_cast<const QWidget*>(event.source());
+    if (target && source && (target == source || source->isAncestorOf(target))) return std::nullopt;
     if (!(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
     return mimeDataColor(event.mimeData());
 }

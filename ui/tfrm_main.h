@@ -48,7 +48,8 @@ protected:
     // a button has the focus; edit boxes take them as text.
     void keyPressEvent(QKeyEvent* event) override;
     // A colour dropped anywhere but on a value box, which takes text drops
-    // itself, is applied as a paste is; anything else is refused.
+    // itself, or on the control the drag started from, is applied as a paste
+    // is; anything else is refused.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

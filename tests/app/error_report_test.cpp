@@ -2,8 +2,11 @@
 // The error report in-process, offscreen: the error box for failures that end
 // a handler or any other event, and what the window is left with after it.
 #include <gtest/gtest.h>
+#include <jerror.h>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,11 +16,13 @@
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 #include "picker/errors.h"
 #include "picker_session.h"
 #include "tests/support/window_fixture.h"
+#include "ui/strips/image_box.h"
 #include "ui/tfrm_main.h"
 
 namespace tessaline::test {
@@ -191,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct LongCase {
     const char* name;
     QString message;
+    // Between the ends the details keep of the message and its full stop.
+    QString leftOut;
 };
 
 void PrintTo(const LongCase& c, std::ostream* out) {
@@ -199,7 +206,9 @@ void PrintTo(const LongCase& c, std::ostream* out) {
 
 class RunawayMessage : public testing::TestWithParam<LongCase> {};
 
-TEST_P(RunawayMessage, GivesABoxThatFitsTheScreenAndKeepsTheWholeText) {
+// The details hold the message's first and last 5000 UTF-16 units (less
+// where that would split a character) and say how much of it is left out.
+TEST_P(RunawayMessage, GivesABoxThatFitsTheScreenAndDetailsThatKeepItsEnds) {
     const QString message = GetParam().message;
     Thrower thrower([&] { throw std::runtime_error(message.toStdString()); });
     BoxCloser closer;
@@ -208,7 +217,17 @@ TEST_P(RunawayMessage, GivesABoxThatFitsTheScreenAndKeepsTheWholeText) {
     ASSERT_EQ(closer.seen().size(), 1u);
     const SeenBox& box = closer.seen().front();
     expectStandardErrorBox(box);
-    EXPECT_EQ(box.detailedText, message + ".");
+    const QString whole = message + ".";
+    const QString between = QStringLiteral("\u2026\n\n[") + GetParam().leftOut +
+                            QStringLiteral(" characters are left out here.]\n\n\u2026");
+    const qsizetype at = box.detailedText.indexOf(between);
+    ASSERT_GE(at, 4999) << box.detailedText.left(200).toStdString();
+    EXPECT_LE(at, 5000);
+    EXPECT_EQ(box.detailedText.left(at), whole.left(at));
+    const qsizetype tail = box.detailedText.size() - at - between.size();
+    EXPECT_GE(tail, 4999);
+    EXPECT_LE(tail, 5000);
+    EXPECT_EQ(box.detailedText.right(tail), whole.right(tail));
     ASSERT_TRUE(box.text.endsWith(QChar(0x2026)));
     const QString kept = box.text.chopped(1);
     EXPECT_TRUE(message.startsWith(kept));
@@ -226,12 +245,25 @@ QString repeated(const QString& piece, int times) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, RunawayMessage,
-    testing::Values(LongCase{"OneWord", QString(100000, u'x')},
-                    LongCase{"ManyWords", repeated("word ", 20000) + "end"},
-                    LongCase{"ManyLines", repeated("a line of text\n", 6667) + "end"},
-                    LongCase{"WideCharacters",
-                             QString(999, u'x') + repeated(QString::fromUtf8("😀"), 50000)}),
+    testing::Values(
+        LongCase{"OneWord", QString(100000, u'x'), "90001 of the message's 100001"},
+        LongCase{"ManyWords", repeated("word ", 20000) + "end", "90004 of the message's 100004"},
+        LongCase{"ManyLines", repeated("a line of text\n", 6667) + "end",
+                 "90009 of the message's 100009"},
+        LongCase{"JustOverTheWhole", QString(10000, u'x'), "1 of the message's 10001"},
+        // 2999 characters kept at the start, 2500 at the end.
+        LongCase{"WideCharacters", QString(999, u'x') + repeated(QString::fromUtf8("😀"), 50000),
+                 "45501 of the message's 51000"}),
     [](const testing::TestParamInfo<LongCase>& info) { return std::string(info.param.name); });
+
+TEST(ErrorReport, DetailsHoldAMessageOfUpTo10000UnitsWhole) {
+    const QString message = QString(9000, u'x') + QStringLiteral(" ") + QString(998, u'y');
+    Thrower thrower([&] { throw std::runtime_error(message.toStdString()); });
+    BoxCloser closer;
+    runPicker({[&](TfrmMain&) { thrower.post(); }, [](TfrmMain&) {}});
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen().front().detailedText, message + ".");
+}
 
 TEST(ErrorReport, ShowsOneBoxAtATime) {
     Thrower second([] { throw std::runtime_error("Second"); });
@@ -398,6 +430,59 @@ INSTANTIATE_TEST_SUITE_P(
                                       partOf(bar, QStyle::SC_ScrollBarAddPage).center());
                               }}),
     [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+
+// The red strip's record with its scan naming Huffman tables it never
+// defines: the headers read, the decode at the first paint fails.
+QByteArray recordWithUndefinedHuffmanTables() {
+    QFile file(QStringLiteral(":/strips/imgRed"));
+    if (!file.open(QIODevice::ReadOnly)) throw std::logic_error("no red strip");
+    QByteArray record = file.readAll();
+    qsizetype at = record.indexOf("\xFF\xD8");
+    for (at += 2; static_cast<quint8>(record[at + 1]) != 0xDA;)
+        at += 2 + (static_cast<quint8>(record[at + 2]) << 8 | static_cast<quint8>(record[at + 3]));
+    record[at + 6] = 0x33;  // the first component's tables: DC 3, AC 3
+    return record;
+}
+
+bool anyWidgetIsPainting() {
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+        return widget->testAttribute(Qt::WA_WState_InPaintEvent);
+    });
+}
+
+// Qt's painting is not built for an exception: a strip that fails to decode
+// is reported once, after the paint, and left empty.
+TEST(StripFailure, IsReportedOnceAfterThePaintAndTheStripStaysEmpty) {
+    bool paintingUnderTheBox = true;
+    BoxCloser closer([&](QMessageBox&) { paintingUnderTheBox = anyWidgetIsPainting(); });
+    QImage drawn;
+    QImage bare;
+    const int exitCode = runPicker({
+        [](TfrmMain& window) {
+            control<ImageBox>(window, "imgRed")
+                .loadPictureRecord(recordWithUndefinedHuffmanTables());
+        },
+        [](TfrmMain& window) { control<ImageBox>(window, "imgRed").repaint(); },
+        [](TfrmMain&) {},  // the report comes from an event of its own
+        [&](TfrmMain& window) {
+            auto& strip = control<ImageBox>(window, "imgRed");
+            const QRect area(strip.mapTo(&window, QPoint(0, 0)), strip.size());
+            drawn = window.grab(area).toImage();
+            strip.hide();
+            bare = window.grab(area).toImage();
+            strip.show();
+        },
+    });
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    expectStandardErrorBox(closer.seen().front());
+    EXPECT_EQ(closer.seen().front().text,
+              "JPEG error #" + QString::number(JERR_NO_HUFF_TABLE) + ".");
+    EXPECT_FALSE(paintingUnderTheBox);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn, bare);  // what the group box paints where no strip is
+}
 
 }  // namespace
 }  // namespace tessaline::test

@@ -154,11 +154,35 @@ put_on_clipboard() {
   helpers+=($!)
   wait_for 5 clipboard_is "$1" || fail "xclip did not take '$1'"
 }
-# The text of a value box, copied out with the box's own Ctrl+A, Ctrl+C.
+# A file's text on the clipboard, served as put_on_clipboard serves a text.
+clipboard_holds_file() { clipboard | cmp -s - "$1"; }
+put_file_on_clipboard() {
+  timeout -k 2 $lifetime xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
+  helpers+=($!)
+  wait_for 10 clipboard_holds_file "$1" || fail "xclip did not take $1"
+}
+# A clipboard owner that never gives its data (silent_clipboard_owner, with
+# the options given); what it is asked for goes to owner.log, one line a
+# request.
+start_silent_owner() {
+  : >"$work/owner.log"
+  timeout -k 2 $lifetime "$build/tests/e2e/silent_clipboard_owner" "$@" >"$work/owner.log" 2>&1 &
+  helpers+=($!)
+  wait_for 5 grep -qx owner "$work/owner.log" || fail "the silent clipboard owner did not start"
+}
+# How often the owner was asked for the format named (TARGETS: which
+# formats it has), or for any data with no name given.
+times_asked() {
+  if [[ -n ${1:-} ]]; then grep -c "^asked $1\$" "$work/owner.log" || true
+  else grep '^asked ' "$work/owner.log" | grep -vc '^asked TARGETS$' || true; fi
+}
+# The text of a value box, copied out with the box's own Ctrl+A, Ctrl+C once
+# another program's text on the clipboard shows when the copy has come.
 box_text() {
+  put_on_clipboard '(not copied yet)'
   click_at "$1" "$2"
   xdotool key ctrl+a ctrl+c
-  sleep 0.2
+  wait_for 5 eval '! clipboard_is "(not copied yet)"' || fail "Ctrl+C copied nothing from $1,$2"
   clipboard
 }
 expect_box() {
@@ -222,6 +246,18 @@ frame_place() {
 # control; a letter in a scroll bar or button changes nothing.
 expect_error_box() {
   wait_for 5 window_count_is 2 || fail "no error box after $1"
+}
+window_height() { xwininfo -id "$1" | awk '/Height:/ {print $NF}'; }
+taller_than() { (($(window_height "$1") > $2)); }
+# Opens the details of the open error box: OK has the focus, Tab takes it on
+# to "Show Details...", Space presses that.
+show_details() {
+  local box
+  box=$(windows | grep -vx "$window")
+  timeout 10 xdotool windowactivate --sync "$box" || fail "the error box could not be activated"
+  details_height=$(window_height "$box")
+  details_box=$box
+  xdotool key Tab space
 }
 close_error_box() {
   local box
@@ -315,7 +351,8 @@ case $scenario in
   minimise-restore)
     click_at "${txt_red[@]}"
     timeout 10 xdotool windowminimize --sync "$window" || fail "the window did not minimise"
-    ! xwininfo -id "$window" | grep -q IsViewable || fail "the minimised window is still on screen"
+    wait_for 5 eval '! xwininfo -id "$window" | grep -q IsViewable' ||
+      fail "the minimised window is still on screen"
     timeout 10 xdotool windowactivate --sync "$window" || fail "the window was not restored"
     xdotool type q
     expect_error_box "typing a letter after restoring: the focus did not come back to txtRed"
@@ -344,20 +381,27 @@ case $scenario in
     wait_for 10 eval '[[ -n $(xdotool search --onlyvisible --name "^Select Color$" 2>/dev/null) ]]' ||
       fail "Alt+C opened no colour dialog"
     dialog=$(xdotool search --onlyvisible --name "^Select Color$" | head -n 1)
-    sleep 0.5
-    eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ {print "x=" $NF}
-      /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
-    read -r left right top bottom < <(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    outer_w=$((w + left + right)) outer_h=$((h + top + bottom))
-    expected="$(((1280 - outer_w) / 2)),$(((800 - outer_h) / 3))"
-    [[ "$((x - left)),$((y - top))" == "$expected" ]] ||
-      fail "the dialog's frame is at $((x - left)),$((y - top)), not $expected"
+    # Where the dialog's frame is and where it should be, once the window
+    # manager has framed it ("x,y expected-x,expected-y").
+    dialog_frame() {
+      local x y w h left right top bottom
+      eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ {print "x=" $NF}
+        /Absolute upper-left Y/ {print "y=" $NF} /Width:/ {print "w=" $NF} /Height:/ {print "h=" $NF}')"
+      read -r left right top bottom < <(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+      [[ "$left $right $top $bottom" =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] || return 1
+      echo "$((x - left)),$((y - top)) $(((1280 - w - left - right) / 2)),$(((800 - h - top - bottom) / 3))"
+    }
+    frame_where_it_should_be() { local at; at=$(dialog_frame) && [[ ${at% *} == "${at#* }" ]]; }
+    wait_for 5 frame_where_it_should_be ||
+      fail "the dialog's frame is at $(dialog_frame | sed 's/ /, not at /')"
     timeout 10 xdotool windowactivate --sync "$dialog" || fail "the dialog could not be activated"
     xdotool key Return
     wait_for 5 pixel_is "${txt_win_pal_col[@]}" 0,0,0 ||
       fail "the chosen-colour swatch shows $(pixel_at "${txt_win_pal_col[@]}") after OK, not black"
-    # The focus is back on the red bar, where a bare X means Exit.
-    sleep 0.3
+    # The focus is back on the red bar, where a bare X means Exit, once the
+    # window is active again.
+    wait_for 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]' ||
+      fail "the window was not active again after the dialog"
     xdotool key x
     expect_exit_code_zero "choosing a colour, then X on the red bar"
     ;;
@@ -486,6 +530,68 @@ case $scenario in
     click_at "${cmd_exit[@]}"
     expect_exit_code_zero "dragging the chosen colour onto the picker, then Exit"
     ;;
+  copy-paste-keys)
+    # The keyboard's own Copy and Paste keys do what Ctrl+C and Ctrl+V do:
+    # on a bar, a swatch and a button, and in a value box.
+    xdotool key End
+    wait_for 5 pixel_is "${txt_red_col[@]}" 255,0,0 || fail "End on the red bar did not paint red"
+    xdotool key XF86Copy
+    wait_for 5 clipboard_is '#FF0000' || fail "Copy on the red bar copied '$(clipboard)'"
+    put_on_clipboard '#336699'
+    xdotool key XF86Paste
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 51,102,153 ||
+      fail "Paste on the red bar: the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    # Six Tabs on is the red swatch.
+    xdotool key Tab Tab Tab Tab Tab Tab XF86Copy
+    wait_for 5 clipboard_is '#330000' || fail "Copy on the red swatch copied '$(clipboard)'"
+    put_on_clipboard '#0A0B0C'
+    xdotool key XF86Paste
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 10,11,12 ||
+      fail "Paste on the red swatch: the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    # Four more is Choose.
+    put_on_clipboard '#102030'
+    xdotool key Tab Tab Tab Tab XF86Paste
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 16,32,48 ||
+      fail "Paste on Choose: the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    xdotool key XF86Copy
+    wait_for 5 clipboard_is '#102030' || fail "Copy on Choose copied '$(clipboard)'"
+    # In a value box they copy and paste its text.
+    click_at "${txt_green[@]}"
+    xdotool key ctrl+a XF86Copy
+    wait_for 5 clipboard_is 32 || fail "Copy in the green box copied '$(clipboard)'"
+    put_on_clipboard 200
+    click_at "${txt_blue[@]}"
+    xdotool key ctrl+a XF86Paste
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 16,32,200 ||
+      fail "Paste of 200 in the blue box: the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "the Copy and Paste keys, then Exit"
+    ;;
+  self-drop)
+    # #C0FFEE; a press on the red swatch and a release 6 x 16 px away inside
+    # it starts a drag (Qt's drag distance is 10 px) that ends where it
+    # began: the drop changes nothing.
+    for box in txt_red:192 txt_green:255 txt_blue:238; do
+      declare -n place=${box%%:*}
+      click_at "${place[@]}"
+      xdotool key ctrl+a
+      xdotool type "${box#*:}"
+    done
+    wait_for 5 pixel_is "${txt_rgb_col[@]}" 192,255,238 || fail "the picker did not take #C0FFEE"
+    xdotool mousemove --window "$window" 363 27 mousedown 1
+    for ((i = 1; i <= 8; i++)); do
+      xdotool mousemove --window "$window" $((363 + 6 * i / 8)) $((27 + 16 * i / 8))
+    done
+    xdotool mouseup 1
+    # The press gave the red swatch the focus; three Tabs on is the combined
+    # swatch, whose Ctrl+C copies the colour it shows after the drop.
+    xdotool key Tab Tab Tab ctrl+c
+    wait_for 5 eval '[[ -n $(clipboard) ]]' || fail "Ctrl+C on the combined swatch copied nothing"
+    [[ $(clipboard) == '#C0FFEE' ]] || fail "the red swatch dropped on itself made the colour $(clipboard)"
+    pixel_is "${txt_rgb_col[@]}" 192,255,238 || fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}")"
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "dropping the red swatch on itself, then Exit"
+    ;;
   qwindowgeometry)
     [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"
     xdotool key alt+F4
@@ -545,6 +651,68 @@ case $scenario in
     if dialog_open; then cancel_dialog; else close_error_box; fi
     xdotool key alt+F4
     expect_exit_code_zero "Alt+C, Q, closing what opened and Alt+F4"
+    ;;
+  long-details | long-details-sigterm)
+    # A text of 1 MiB with nowhere to wrap, pasted on the red bar: the box
+    # shows its ends, and "Show Details..." opens at once, the program still
+    # answering a session's end.
+    head -c 1048576 /dev/zero | tr '\0' 7 >"$work/long.txt"
+    put_file_on_clipboard "$work/long.txt"
+    xdotool key ctrl+v
+    expect_error_box "pasting 1 MiB on the red bar"
+    show_details
+    pressed=$EPOCHREALTIME
+    if [[ $scenario == long-details-sigterm ]]; then
+      kill -TERM "$(program)"
+      expect_exit_code_zero "SIGTERM right after Show Details..."
+      exit 0
+    fi
+    wait_for 10 taller_than "$details_box" "$details_height" ||
+      fail "Show Details... showed no details within 10 s"
+    echo "e2e $scenario: the details opened $(awk -v a="$pressed" -v b="$EPOCHREALTIME" \
+      'BEGIN { printf "%.0f", (b - a) * 1000 }') ms after Show Details..."
+    (($(awk -v a="$pressed" -v b="$EPOCHREALTIME" 'BEGIN { print int(b - a) }') < 2)) ||
+      fail "the details took more than 2 s to open"
+    # The focus is on "Hide Details...", where Return would press that.
+    xdotool key Escape
+    wait_for 5 window_count_is 1 || fail "the error box did not close with Esc"
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "the details of a 1 MiB message, then Exit"
+    ;;
+  paste-silent-owner | paste-owner-without-data)
+    # A paste from a clipboard owner that never gives its data costs one
+    # wait at most: the formats are asked for once and only what is used is
+    # fetched. (What the box then says is checked in color_transfer_tests.)
+    if [[ $scenario == paste-silent-owner ]]; then
+      start_silent_owner
+      data_asked=0
+    else
+      start_silent_owner --answer-targets
+      data_asked=1
+    fi
+    pasted=$EPOCHREALTIME
+    xdotool key ctrl+v
+    wait_for 20 window_count_is 2 || fail "no error box within 20 s of the paste"
+    waited=$(awk -v a="$pasted" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
+    echo "e2e $scenario: the error box opened $waited ms after Ctrl+V;" \
+      "the owner was asked for: $(sed -n 's/^asked //p' "$work/owner.log" | tr '\n' ' ')"
+    [[ $(times_asked TARGETS) -eq 1 ]] ||
+      fail "the formats were asked for $(times_asked TARGETS) times, not once"
+    [[ $(times_asked) -eq $data_asked ]] ||
+      fail "data was asked for $(times_asked) times, not $data_asked"
+    ((waited < 9000)) || fail "the paste took $waited ms, more than one wait of 5 s"
+    close_error_box
+    click_at "${cmd_exit[@]}"
+    expect_exit_code_zero "a paste from a silent clipboard owner, then Exit"
+    ;;
+  paste-silent-owner-sigterm)
+    # The end of the session during the paste's wait ends the run when that
+    # one wait ends.
+    start_silent_owner
+    xdotool key ctrl+v
+    wait_for 5 eval '(($(times_asked TARGETS) > 0))' || fail "the paste did not ask the owner"
+    kill -TERM "$(program)"
+    expect_exit_code_zero "SIGTERM while a paste waited for the clipboard"
     ;;
   sigterm-error-box)
     click_at "${txt_red[@]}"

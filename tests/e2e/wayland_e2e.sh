@@ -67,10 +67,21 @@ on_wayland() {
     grep -q 'wl_surface@[0-9]*\.commit()' "$work/picker.log"
 }
 spoke_wayland() { grep -q 'wl_display@1\.' "$work/picker.log"; }
+# The compositor has shown a frame of the window: a frame callback the
+# program asked for with a commit is done (callback ids are reused, so only
+# a done after its request counts).
+frame_shown() {
+  awk '/wl_surface@[0-9]+\.frame\(new id wl_callback@/ {
+         match($0, /wl_callback@[0-9]+/); asked[substr($0, RSTART, RLENGTH)] = 1; next }
+       /wl_callback@[0-9]+\.done\(/ {
+         match($0, /wl_callback@[0-9]+/); if (asked[substr($0, RSTART, RLENGTH)]) { shown = 1; exit } }
+       END { exit !shown }' "$work/picker.log"
+}
 
-# Stays up for a while, then is ended as a session ends it: SIGTERM.
+# Up until its window has been shown, then ended as a session ends it:
+# SIGTERM.
 expect_up_until_sigterm() {
-  sleep 2
+  wait_for 10 frame_shown || fail "the compositor showed no frame of the window"
   running || fail "the program ended on its own"
   kill -TERM "$picker"
   wait_for 10 eval '! running' || fail "still running 10 s after SIGTERM"

@@ -6,33 +6,32 @@
 #include <string>
 #include <vector>
 
+#include "tests/picker/control_contract.h"
+
 namespace tessaline::fake {
 namespace {
 
 // The handler tests mean something only if the fakes keep the contract the
-// real controls keep: an event once, synchronously, and only on a change.
+// real controls keep (tests/ui/control_contract_test.cpp runs those through
+// the same rows): an event once, synchronously, and only on a change.
 
-TEST(FakeScrollBar, ClampsAndRaisesOnlyWhenThePositionChanges) {
+TEST(FakeScrollBar, KeepsTheControlContract) {
     ControlLog log;
     FakeScrollBar bar("sb", &log);
-    std::vector<int> seen;
-    bar.onChange = [&] { seen.push_back(bar.position()); };
-    for (int write : {0, 300, 255, 256, -7, 0, 1, 1, 254}) bar.setPosition(write);
-    EXPECT_EQ(seen, (std::vector<int>{255, 0, 1, 254}));
-    EXPECT_EQ(log.entries(), (std::vector<std::string>{"position sb 255", "position sb 0",
-                                                       "position sb 1", "position sb 254"}));
+    std::vector<int> changes;
+    bar.onChange = [&] { changes.push_back(bar.position()); };
+    contract::expectBarKeepsTheContract(bar, changes);
+    EXPECT_EQ(log.entries(),
+              (std::vector<std::string>{"position sb 255", "position sb 0", "position sb 1",
+                                        "position sb 254", "position sb 0", "position sb 255"}));
 }
 
-TEST(FakeEditBox, RaisesOnlyWhenTheTextChanges) {
+TEST(FakeEditBox, KeepsTheControlContract) {
     FakeEditBox box("txt", nullptr);
-    std::vector<std::string> seen;
-    box.onChange = [&] { seen.push_back(box.shown()); };
-    box.setValueText("0");
-    box.userEdit("12");
-    box.userEdit("12");
-    box.setValueText("");
-    box.setValueText(" ");
-    EXPECT_EQ(seen, (std::vector<std::string>{"12", "", " "}));
+    std::vector<std::string> changes;
+    box.onChange = [&] { changes.push_back(box.shown()); };
+    contract::expectEditBoxKeepsTheContract(box, changes,
+                                            [&](const std::string& text) { box.userEdit(text); });
 }
 
 TEST(FakePicker, StartsInTheWindowsStoredStateWithoutRunningAHandler) {

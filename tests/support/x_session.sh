@@ -19,37 +19,17 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Runs the command until it succeeds, for at most $1 seconds.
-wait_for() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.1
-  done
-}
+# shellcheck source=../../scripts/x_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_display.sh"
 
-# An X display of its own, 1280 x 800 at DEPTH bits (24 if not given): Xvfb
-# picks a free display number and writes it to fd 3. Exports DISPLAY once the
-# server answers there; it does not reset when its last client leaves, so a
-# probe or a setting made before the window manager connects does not race
-# with the server's reset. Servers started at the same moment by tests running
-# side by side can trip over each other's sockets and leave a number nobody
-# answers on: such a server is ended and another started.
+# Runs the command until it succeeds, for at most $1 seconds.
+wait_for() { x_display_within "$@"; }
+
+# An X display of its own, 1280 x 800 at DEPTH bits (24 if not given), as
+# scripts/x_display.sh starts one; its server lives no longer than $lifetime.
 start_xvfb() {
-  local attempt server
-  for attempt in 1 2 3; do
-    : >"$work/display"
-    timeout -k 2 "$lifetime" Xvfb -displayfd 3 -screen 0 "1280x800x${1:-24}" -nolisten tcp -noreset \
-      3>"$work/display" 2>>"$work/xvfb.log" &
-    server=$!
-    helpers+=($server)
-    wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$work/display")"
-    wait_for 5 eval 'xprop -root >/dev/null 2>&1' && return 0
-    kill "$server" 2>/dev/null || true
-  done
-  fail "no X server answered on the displays Xvfb gave"
+  start_private_x_display "$work" "1280x800x${1:-24}" helpers timeout -k 2 "$lifetime" ||
+    fail "no X display"
 }
 
 # Nothing of the user's: no settings, no session, no Wayland; a runtime

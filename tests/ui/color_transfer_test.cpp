@@ -2,6 +2,8 @@
 // Colours in and out of the real window: Copy, Paste, context menus, tips
 // and drops, through the real clipboard of the process (the offscreen
 // platform keeps one) and the window's own event dispatch.
+#include "ui/transfer/color_transfer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QWindow>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +34,7 @@
 #include "picker/color_forms.h"
 #include "picker/color_text.h"
 #include "picker/color_values.h"
+#include "picker/errors.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/window_fixture.h"
 #include "ui/controls/qt_color.h"
@@ -63,15 +67,21 @@ void setClipboard(const std::function<void(QMimeData&)>& fill) {
     QApplication::clipboard()->setMimeData(data);
 }
 
-// Presses a key sequence of one key, as the platform binds it.
+// Presses a key sequence of one key, as the platform binds it. Keys such as
+// Copy type no text, and QTest's keyClick knows only those that do.
 void press(QWidget* widget, const QKeySequence& sequence) {
     const QKeyCombination key = sequence[0];
-    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+    QTest::sendKeyEvent(QTest::Click, widget, key.key(), QString(), key.keyboardModifiers());
 }
 
+// The platform's bindings of Copy or Paste, and the keyboard's own Copy or
+// Paste key, which Qt's bindings leave out.
 std::vector<QKeySequence> bindings(QKeySequence::StandardKey key) {
     const QList<QKeySequence> found = QKeySequence::keyBindings(key);
-    return {found.begin(), found.end()};
+    std::vector<QKeySequence> keys(found.begin(), found.end());
+    if (key == QKeySequence::Copy) keys.emplace_back(Qt::Key_Copy);
+    if (key == QKeySequence::Paste) keys.emplace_back(Qt::Key_Paste);
+    return keys;
 }
 
 // Opens a context menu on `widget` as a right click does (or, with the
@@ -234,10 +244,27 @@ TEST_F(ColorTransferTest, CopyOnASwatchTakesItsOwnColour) {
 TEST_F(ColorTransferTest, CopyInAValueBoxCopiesItsSelectedText) {
     ui().sbBlue->setValue(128);
     ui().txtBlue->setFocus();
-    QTest::keyClick(ui().txtBlue, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(ui().txtBlue, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboardText(), "128");
-    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasColor());
+    for (const QKeySequence& key : bindings(QKeySequence::Copy)) {
+        QApplication::clipboard()->clear();
+        QTest::keyClick(ui().txtBlue, Qt::Key_A, Qt::ControlModifier);
+        press(ui().txtBlue, key);
+        EXPECT_EQ(clipboardText(), "128") << key.toString().toStdString();
+        EXPECT_FALSE(clipboardColor().isValid());
+    }
+}
+
+TEST_F(ColorTransferTest, EveryPasteKeyInAValueBoxPastesText) {
+    int value = 10;
+    for (const QKeySequence& key : bindings(QKeySequence::Paste)) {
+        ++value;
+        QApplication::clipboard()->setText(QString::number(value));
+        ui().txtGreen->setFocus();
+        QTest::keyClick(ui().txtGreen, Qt::Key_A, Qt::ControlModifier);
+        press(ui().txtGreen, key);
+        EXPECT_EQ(ui().txtGreen->text(), QString::number(value)) << key.toString().toStdString();
+        EXPECT_EQ(ui().sbGreen->value(), value);
+    }
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ColorTransferTest, EachSwatchHasAMenuThatCopiesItsColour) {
@@ -433,6 +460,7 @@ TEST_F(ColorTransferTest, TheHexTextAndEachSwatchShowTheirWholeTextInATip) {
 struct PasteCase {
     std::string text;
     std::optional<std::array<int, 3>> channels;  // nullopt: refused
+    QString hex;                                 // the hex text after it
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os) {
@@ -454,10 +482,10 @@ TEST_P(PasteText, AppliesTheColourOrReportsTheWholeText) {
         QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
         if (c.channels) {
             const auto [r, g, b] = *c.channels;
-            expectChannels(r, g, b, QString::fromStdString(HexValueText(r, g, b)));
+            expectChannels(r, g, b, c.hex);
             EXPECT_TRUE(reports.empty());
         } else {
-            expectChannels(1, 2, 3, "#010203");
+            expectChannels(1, 2, 3, c.hex);
             EXPECT_EQ(reports,
                       std::vector<std::string>{"'" + c.text + "' is not a valid colour value"});
         }
@@ -467,31 +495,39 @@ TEST_P(PasteText, AppliesTheColourOrReportsTheWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PasteText,
-    testing::Values(
-        PasteCase{"#336699", {{51, 102, 153}}}, PasteCase{"#369", {{51, 102, 153}}},
-        PasteCase{"  #ABCDEF\n", {{171, 205, 239}}},
-        PasteCase{"rgb(51, 102, 153)", {{51, 102, 153}}},
-        PasteCase{"rgb( 0 ,255, 7 )", {{0, 255, 7}}},
-        PasteCase{"cornflowerblue", {{100, 149, 237}}},
-        PasteCase{"CornFlowerBlue", {{100, 149, 237}}},
-        PasteCase{"rebeccapurple", {{102, 51, 153}}}, PasteCase{"#010203", {{1, 2, 3}}},
-        PasteCase{"#3366cc", {{51, 102, 204}}}, PasteCase{"3366CC", {{51, 102, 204}}},
-        PasteCase{"0x3366CC", {{51, 102, 204}}}, PasteCase{"#3366CCFF", {{51, 102, 204}}},
-        PasteCase{"rgb(51 102 204 / 100%)", {{51, 102, 204}}},
-        PasteCase{"rgba(20%, 40%, 80%, 1)", {{51, 102, 204}}},
-        PasteCase{"hsl(220, 60%, 50%)", {{51, 102, 204}}},
-        PasteCase{"hwb(220 20% 20%)", {{51, 102, 204}}},
-        PasteCase{"color(srgb 0.2 0.4 0.8)", {{51, 102, 204}}},
-        PasteCase{"oklch(62.8% 0.2577 29.23)", {{255, 0, 0}}},
-        PasteCase{"oklab(62.8% 0.2249 0.1258)", {{255, 0, 0}}},
-        PasteCase{"51, 102, 204", {{51, 102, 204}}},
-        PasteCase{"rgb(51 102 204 / 50%)", std::nullopt}, PasteCase{"#3366CC80", std::nullopt},
-        PasteCase{"hsla(220, 60%, 50%, 0.5)", std::nullopt},
-        PasteCase{"oklch(62.8% 0.2577 29.23 / 0.9)", std::nullopt}, PasteCase{"", std::nullopt},
-        PasteCase{"hello", std::nullopt}, PasteCase{"#12345", std::nullopt},
-        PasteCase{"#80336699", std::nullopt}, PasteCase{"#33669980", std::nullopt},
-        PasteCase{"transparent", std::nullopt}, PasteCase{"rgb(1, 2, 300)", std::nullopt},
-        PasteCase{"  hello  ", std::nullopt}, PasteCase{std::string(1 << 20, 'a'), std::nullopt}));
+    testing::Values(PasteCase{"#336699", {{51, 102, 153}}, "#336699"},
+                    PasteCase{"#369", {{51, 102, 153}}, "#336699"},
+                    PasteCase{"  #ABCDEF\n", {{171, 205, 239}}, "#ABCDEF"},
+                    PasteCase{"rgb(51, 102, 153)", {{51, 102, 153}}, "#336699"},
+                    PasteCase{"rgb( 0 ,255, 7 )", {{0, 255, 7}}, "#00FF07"},
+                    PasteCase{"cornflowerblue", {{100, 149, 237}}, "#6495ED"},
+                    PasteCase{"CornFlowerBlue", {{100, 149, 237}}, "#6495ED"},
+                    PasteCase{"rebeccapurple", {{102, 51, 153}}, "#663399"},
+                    PasteCase{"#010203", {{1, 2, 3}}, "#010203"},
+                    PasteCase{"#3366cc", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"3366CC", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"0x3366CC", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"#3366CCFF", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"rgb(51 102 204 / 100%)", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"rgba(20%, 40%, 80%, 1)", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"hsl(220, 60%, 50%)", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"hwb(220 20% 20%)", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"color(srgb 0.2 0.4 0.8)", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"oklch(62.8% 0.2577 29.23)", {{255, 0, 0}}, "#FF0000"},
+                    PasteCase{"oklab(62.8% 0.2249 0.1258)", {{255, 0, 0}}, "#FF0000"},
+                    PasteCase{"51, 102, 204", {{51, 102, 204}}, "#3366CC"},
+                    PasteCase{"rgb(51 102 204 / 50%)", std::nullopt, "#010203"},
+                    PasteCase{"#3366CC80", std::nullopt, "#010203"},
+                    PasteCase{"hsla(220, 60%, 50%, 0.5)", std::nullopt, "#010203"},
+                    PasteCase{"oklch(62.8% 0.2577 29.23 / 0.9)", std::nullopt, "#010203"},
+                    PasteCase{"hello", std::nullopt, "#010203"},
+                    PasteCase{"#12345", std::nullopt, "#010203"},
+                    PasteCase{"#80336699", std::nullopt, "#010203"},
+                    PasteCase{"#33669980", std::nullopt, "#010203"},
+                    PasteCase{"transparent", std::nullopt, "#010203"},
+                    PasteCase{"rgb(1, 2, 300)", std::nullopt, "#010203"},
+                    PasteCase{"  hello  ", std::nullopt, "#010203"},
+                    PasteCase{std::string(1 << 20, 'a'), std::nullopt, "#010203"}));
 
 TEST_F(ColorTransferTest, EveryPasteKeyPastesOnBarsButtonsAndSwatches) {
     const std::vector<QKeySequence> pasteKeys = bindings(QKeySequence::Paste);
@@ -539,7 +575,9 @@ TEST_F(ColorTransferTest, PasteTakesTheColourDataBeforeTheText) {
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(ColorTransferTest, AnEmptyOrImageOnlyClipboardIsReportedWithTheEmptyText) {
+// A clipboard that gives no colour and no text is not reported as if an
+// empty text had been pasted.
+TEST_F(ColorTransferTest, AClipboardWithNeitherColourNorTextSaysSo) {
     setChannels(4, 5, 6);
     ui().cmdChoose->setFocus();
     QApplication::clipboard()->clear();
@@ -548,7 +586,11 @@ TEST_F(ColorTransferTest, AnEmptyOrImageOnlyClipboardIsReportedWithTheEmptyText)
     image.fill(Qt::red);
     QApplication::clipboard()->setImage(image);
     QTest::keyClick(ui().cmdChoose, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(reports, std::vector<std::string>(2, "'' is not a valid colour value"));
+    QApplication::clipboard()->setText(QString());
+    QTest::keyClick(ui().cmdChoose, Qt::Key_V, Qt::ControlModifier);
+    setClipboard([](QMimeData& data) { data.setUrls({QUrl("file:///tmp/x.png")}); });
+    QTest::keyClick(ui().cmdChoose, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(reports, std::vector<std::string>(4, "The clipboard holds no colour"));
     expectChannels(4, 5, 6, "#040506");
 }
 
@@ -809,6 +851,106 @@ TEST_F(ColorTransferTest, ADropOnAValueBoxIsItsOrdinaryTextDrop) {
     EXPECT_EQ(ui().sbRed->value(), 0);
     EXPECT_EQ(ui().sbGreen->value(), 0);
 }
+
+// --- Data from another program ---------------------------------------------
+
+// Data as another program's clipboard gives it: the formats its owner names,
+// and for each what the owner sends, or no bytes, as Qt gives the data of an
+// owner that never answers. Every question to the owner is counted.
+class OwnerData : public QMimeData {
+public:
+    OwnerData(QStringList formats, std::map<QString, QVariant> answers)
+        : m_formats(std::move(formats)), m_answers(std::move(answers)) {}
+
+    QStringList formats() const override {
+        ++formatQuestions;
+        return m_formats;
+    }
+    bool hasFormat(const QString& format) const override {
+        ++formatQuestions;
+        return m_formats.contains(format);
+    }
+
+    mutable int formatQuestions = 0;
+    mutable std::vector<QString> fetched;
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        fetched.push_back(format);
+        const auto answer = m_answers.find(format);
+        return answer == m_answers.end() ? QVariant(QByteArray()) : answer->second;
+    }
+
+private:
+    QStringList m_formats;
+    std::map<QString, QVariant> m_answers;
+};
+
+struct OwnerCase {
+    const char* name;
+    QStringList formats;
+    std::map<QString, QVariant> answers;
+    std::vector<QString> fetched;  // in order
+    std::optional<TColor> color;   // nullopt: "The clipboard holds no colour"
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PasteFromAnOwner : public testing::TestWithParam<OwnerCase> {};
+
+// One question for the formats, then one fetch at a time, none after a
+// fetch that brought nothing: an owner that never answers costs one wait.
+TEST_P(PasteFromAnOwner, AsksForTheFormatsOnceAndFetchesOnlyWhatIsUsed) {
+    const OwnerCase& c = GetParam();
+    const OwnerData data(c.formats, c.answers);
+    if (c.color) {
+        EXPECT_EQ(colorFromMimeData(&data), *c.color);
+    } else {
+        try {
+            colorFromMimeData(&data);
+            ADD_FAILURE() << "a colour was read";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.message(), "The clipboard holds no colour");
+        }
+    }
+    EXPECT_EQ(data.formatQuestions, 1);
+    EXPECT_EQ(data.fetched, c.fetched);
+}
+
+const QString kColor = QStringLiteral("application/x-color");
+const QString kText = QStringLiteral("text/plain");
+const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, PasteFromAnOwner,
+    testing::Values(
+        OwnerCase{"NamesNoFormat", {}, {}, {}, std::nullopt},
+        OwnerCase{"GivesNoColour",
+                  {kColor, kText},
+                  {{kText, QStringLiteral("#010203")}},
+                  {kColor},
+                  std::nullopt},
+        OwnerCase{"GivesNoText", {kText, kUtf8Text}, {}, {kText}, std::nullopt},
+        OwnerCase{"GivesAnEmptyText", {kText}, {{kText, QString()}}, {kText}, std::nullopt},
+        OwnerCase{"OffersOnlyAnImage", {QStringLiteral("image/png")}, {}, {}, std::nullopt},
+        OwnerCase{"GivesItsColour",
+                  {kColor, kText},
+                  {{kColor, QColor(1, 2, 3)}, {kText, QStringLiteral("#040506")}},
+                  {kColor},
+                  0x030201u},
+        OwnerCase{"GivesAColourWithAlphaAndAText",
+                  {kColor, kText},
+                  {{kColor, QColor(1, 2, 3, 128)}, {kText, QStringLiteral("#040506")}},
+                  {kColor, kText},
+                  0x060504u},
+        OwnerCase{"OffersOnlyTextWithItsCharset",
+                  {kUtf8Text},
+                  {{kUtf8Text, QStringLiteral("rgb(7, 8, 9)")}},
+                  {kUtf8Text},
+                  0x090807u}),
+    [](const testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
 
 // --- The names, checked against Qt's own reading ----------------------------
 

@@ -45,6 +45,21 @@ long residentKiB() {
     return 0;
 }
 
+// The hex text and the colour of three channel values, written out from
+// what they are rather than taken from the code under test: "#" and each
+// channel's 32 bits in upper-case hexadecimal, two digits at least; the low
+// byte of each channel, red in the lowest.
+std::string expectedHexText(int red, int green, int blue) {
+    return QString::asprintf("#%02X%02X%02X", static_cast<unsigned>(red),
+                             static_cast<unsigned>(green), static_cast<unsigned>(blue))
+        .toStdString();
+}
+
+TColor expectedColor(int red, int green, int blue) {
+    return (static_cast<TColor>(red) & 0xFF) | (static_cast<TColor>(green) & 0xFF) << 8 |
+           (static_cast<TColor>(blue) & 0xFF) << 16;
+}
+
 std::optional<int> valueOf(const ChannelEdit* box) {
     try {
         return ChannelFromText(box->valueText());
@@ -166,8 +181,8 @@ private:
                    blue = valueOf(ui().txtBlue);
         const QString hex = ui().lblHexValue->text();
         if (red && green && blue && (anyBarMoved || hex != hexBefore)) {
-            ASSERT_EQ(hex.toStdString(), HexValueText(*red, *green, *blue));
-            ASSERT_EQ(fromQColor(ui().txtRGBCol->background()), MakeColor(*red, *green, *blue));
+            ASSERT_EQ(hex.toStdString(), expectedHexText(*red, *green, *blue));
+            ASSERT_EQ(fromQColor(ui().txtRGBCol->background()), expectedColor(*red, *green, *blue));
         }
         if (!(red && green && blue)) {
             ASSERT_EQ(hex, hexBefore);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/controls/channel_edit.h"
 
+#include <QKeyEvent>
 #include <limits>
+
+#include "ui/transfer/transfer_keys.h"
 
 namespace tessaline {
 
@@ -18,6 +21,18 @@ std::string ChannelEdit::valueText() const {
 
 void ChannelEdit::setValueText(const std::string& text) {
     setText(QString::fromStdString(text));
+}
+
+void ChannelEdit::keyPressEvent(QKeyEvent* event) {
+    if (isCopyKey(*event)) {
+        copy();
+    } else if (isPasteKey(*event)) {
+        paste();
+    } else {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void ChannelEdit::noteText(const QString& text) {

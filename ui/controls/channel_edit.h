@@ -24,6 +24,11 @@ public:
 signals:
     void change();
 
+protected:
+    // The keyboard's own Copy and Paste keys copy and paste the text, as
+    // Ctrl+C and Ctrl+V do; Qt's line edit knows only the latter.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void noteText(const QString& text);
 

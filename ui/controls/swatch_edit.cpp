@@ -16,6 +16,7 @@
 #include "ui/controls/qt_color.h"
 #include "ui/transfer/color_transfer.h"
 #include "ui/transfer/copy_as_menu.h"
+#include "ui/transfer/transfer_keys.h"
 
 namespace tessaline {
 
@@ -82,12 +83,12 @@ bool SwatchEdit::event(QEvent* event) {
 }
 
 void SwatchEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
+    if (isCopyKey(*event)) {
         copyColor();
         event->accept();
         return;
     }
-    if (event->matches(QKeySequence::Paste)) {
+    if (isPasteKey(*event)) {
         // A read-only box would swallow it; the window reads the clipboard
         // as a colour.
         event->ignore();

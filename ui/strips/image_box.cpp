@@ -2,7 +2,9 @@
 #include "ui/strips/image_box.h"
 
 #include <QFile>
+#include <QMetaObject>
 #include <QPainter>
+#include <exception>
 
 #include "ui/strips/graphic_errors.h"
 #include "ui/strips/picture_kinds.h"
@@ -39,7 +41,20 @@ void ImageBox::paintEvent(QPaintEvent*) {
     // The painter is clipped to the box, so picture rows and columns beyond it
     // stay hidden. The box's depth is that of the screen it is on.
     QPainter painter(this);
-    m_picture->draw(painter, QPoint(0, 0), depth());
+    try {
+        m_picture->draw(painter, QPoint(0, 0), depth());
+    } catch (...) {
+        reportAfterPaint(std::current_exception());
+    }
+}
+
+// Qt's painting is not built for an exception going through it, and a modal
+// box opened inside a paint would run its loop there. The strip stays empty
+// (a picture that failed is not decoded again, so this happens once) and the
+// failure goes to the error report from an event of its own.
+void ImageBox::reportAfterPaint(std::exception_ptr failure) {
+    QMetaObject::invokeMethod(
+        this, [failure] { std::rethrow_exception(failure); }, Qt::QueuedConnection);
 }
 
 }  // namespace tessaline

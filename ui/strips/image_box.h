@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <memory>
 
 #include "ui/strips/graphic.h"
@@ -13,7 +14,9 @@ namespace tessaline {
 // A strip under a scroll bar: holds one picture, read from a picture record
 // named in the window description, and paints it at its own size from the box's
 // top-left corner, clipped to the box. The box is not opaque: where the picture
-// does not reach, the parent's face shows. It takes no input.
+// does not reach, the parent's face shows. A picture that fails to decode
+// leaves the box empty, and its failure goes to the error report once the
+// paint is over. It takes no input.
 class ImageBox : public QWidget {
     Q_OBJECT
     Q_CLASSINFO("AccessibleRole", "Graphic")
@@ -34,6 +37,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void reportAfterPaint(std::exception_ptr failure);
+
     QString m_pictureResource;
     std::unique_ptr<Graphic> m_picture;
 };

@@ -11,6 +11,7 @@
 
 #include "picker/color_text.h"
 #include "picker/color_values.h"
+#include "picker/errors.h"
 #include "ui/controls/qt_color.h"
 
 namespace tessaline {
@@ -32,17 +33,41 @@ QPixmap colorPicture(const QColor& color, qreal pixelRatio) {
     return picture;
 }
 
-std::optional<TColor> colorDataOf(const QMimeData& data) {
-    if (!data.hasColor()) return std::nullopt;
-    const QColor color = qvariant_cast<QColor>(data.colorData());
-    // The picker has no alpha: a colour that is not opaque is no colour to
-    // it, as "#AARRGGBB" is not.
-    if (!color.isValid() || color.alpha() != 255) return std::nullopt;
-    return fromQColor(color);
-}
+const QString kColorFormat = QStringLiteral("application/x-color");
+const QString kTextFormat = QStringLiteral("text/plain");
+const QString kUtf8TextFormat = QStringLiteral("text/plain;charset=utf-8");
 
-std::string textOf(const QMimeData* data) {
-    return data && data->hasText() ? data->text().toStdString() : std::string();
+// What a paste or a drop takes from data: its colour where that is opaque,
+// else its text; neither where it offers neither or gives nothing.
+struct Carried {
+    std::optional<TColor> color;
+    std::optional<std::string> text;  // UTF-8, never empty
+};
+
+// Every question to another program's clipboard may wait five seconds for
+// an owner that never answers, and Qt asks again which formats it has at
+// every question while it has no answer. So the formats are asked for once,
+// and only what is used is fetched, one format at a time; a fetch that
+// brings nothing ends the reading, so that such an owner costs one wait.
+Carried carriedBy(const QMimeData* data) {
+    if (data == nullptr) return {};
+    const QStringList formats = data->formats();
+    if (formats.contains(kColorFormat)) {
+        const QColor color = qvariant_cast<QColor>(data->colorData());
+        if (!color.isValid()) return {};
+        // The picker has no alpha: a colour that is not opaque is no colour
+        // to it, as "#AARRGGBB" is not; the text may still be one.
+        if (color.alpha() == 255) return {fromQColor(color), std::nullopt};
+    }
+    // Qt names an X owner's UTF8_STRING "text/plain"; a Wayland owner may
+    // offer only the form with its charset.
+    for (const QString& format : {kTextFormat, kUtf8TextFormat}) {
+        if (!formats.contains(format)) continue;
+        const QByteArray text = data->data(format);
+        if (text.isEmpty()) return {};
+        return {std::nullopt, text.toStdString()};
+    }
+    return {};
 }
 
 }  // namespace
@@ -74,16 +99,17 @@ void copyColorText(const QString& text, TColor color) {
 }
 
 std::optional<TColor> mimeDataColor(const QMimeData* data) {
-    if (!data) return std::nullopt;
-    if (const auto color = colorDataOf(*data)) return color;
-    if (!data->hasText()) return std::nullopt;
-    return parseColorText(textOf(data));
+    const Carried carried = carriedBy(data);
+    if (carried.color) return carried.color;
+    if (carried.text) return parseColorText(*carried.text);
+    return std::nullopt;
 }
 
 TColor colorFromMimeData(const QMimeData* data) {
-    if (data)
-        if (const auto color = colorDataOf(*data)) return *color;
-    return colorFromText(textOf(data));
+    const Carried carried = carriedBy(data);
+    if (carried.color) return *carried.color;
+    if (carried.text) return colorFromText(*carried.text);
+    throw EConvertError("The clipboard holds no colour");
 }
 
 TColor colorFromClipboard() {

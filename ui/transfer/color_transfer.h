@@ -35,11 +35,15 @@ void copyColorText(const QString& text, TColor color);
 
 // The colour that data carries: its colour data when that is an opaque
 // colour, else its text read as a colour text. nullopt when it carries none,
-// or no data at all.
+// or no data at all. It asks the data's owner which formats it has once and
+// fetches one format at a time, stopping at one that brings nothing, so an
+// owner that never answers costs one of Qt's waits, not several.
 std::optional<TColor> mimeDataColor(const QMimeData* data);
 
-// As mimeDataColor, but a failure raises EConvertError quoting the text,
-// the empty text for data that has none (an empty clipboard, an image).
+// As mimeDataColor, for a paste: a text that is no colour raises
+// EConvertError quoting it, and data with no colour and no text (an empty
+// clipboard, an image, an owner that gave nothing) raises EConvertError
+// "The clipboard holds no colour".
 TColor colorFromMimeData(const QMimeData* data);
 
 // The colour on the clipboard, as colorFromMimeData reads it.
