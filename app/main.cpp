@@ -2,12 +2,10 @@
 #include <memory>
 
 #include "app/application.h"
-#include "app/platform_choice.h"
+#include "app/start.h"
 #include "ui/tfrm_main.h"
 
 int main(int argc, char** argv) {
-    // Before the application object: it loads the platform it is told.
-    tessaline::choosePlatform(argc, argv);
-    tessaline::Application app(argc, argv);
-    return app.run([] { return std::make_unique<tessaline::TfrmMain>(); });
+    const std::unique_ptr<tessaline::Application> app = tessaline::startApplication(argc, argv);
+    return app->run([] { return std::make_unique<tessaline::TfrmMain>(); });
 }
