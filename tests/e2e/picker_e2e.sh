@@ -43,9 +43,13 @@ if [[ $scenario =~ ^place-([0-9]+)dpi$ ]]; then
 fi
 
 # An accessibility bus of its own, announced on the root window as a desktop's
-# accessibility service announces it.
+# accessibility service announces it, with the desktop's own configuration:
+# it starts the accessibility registry, which screen readers ask for the
+# programs there, when it is first called.
 start_accessibility_bus() {
-  dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/a11y-bus" \
+  local config=/usr/share/defaults/at-spi2/accessibility.conf
+  [[ -f $config ]] || fail "no $config (at-spi2-core is not installed)"
+  dbus-daemon --config-file="$config" --nofork --nopidfile --address="unix:path=$work/a11y-bus" \
     --print-address=1 >"$work/a11y-address" 2>"$work/a11y.log" &
   helpers+=($!)
   a11y_daemon=$!
@@ -276,17 +280,35 @@ session_bus_processes() {
   done
   return 0
 }
-# Whether the program is connected to the accessibility bus.
+# Whether the program is connected to the accessibility bus; sets a11y_name
+# to its name there.
 on_accessibility_bus() {
   local name names
   names=$(dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
     org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"')
   for name in $names; do
-    dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
+    if dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
       org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
-      grep -q "uint32 $(program)\$" && return 0
+      grep -q "uint32 $(program)\$"; then
+      a11y_name=$name
+      return 0
+    fi
   done
   return 1
+}
+# A call on the accessibility bus: a11y_call DESTINATION PATH METHOD ARGUMENT...
+a11y_call() {
+  timeout 10 dbus-send --bus="$a11y_address" --print-reply --dest="$1" "$2" "${@:3}" 2>&1
+}
+# An accessible object's name: a11y_name_of DESTINATION PATH
+a11y_name_of() {
+  a11y_call "$1" "$2" org.freedesktop.DBus.Properties.Get \
+    string:org.a11y.atspi.Accessible string:Name | sed -n 's/.*variant *string "\(.*\)"$/\1/p'
+}
+# The desktop that the registry keeps: the applications a screen reader finds.
+registry_lists_the_program() {
+  a11y_call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+    org.a11y.atspi.Accessible.GetChildren | grep -qF "string \"$a11y_name\""
 }
 
 case $scenario in
@@ -541,6 +563,20 @@ case $scenario in
     ;;
   bare-session)
     wait_for 10 on_accessibility_bus || fail "the program is not on the announced accessibility bus"
+    # A screen reader finds it there: the registry lists it, and its
+    # application and window answer with their names.
+    wait_for 10 registry_lists_the_program ||
+      fail "the registry does not list the program: $(a11y_call org.a11y.atspi.Registry \
+        /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren | tr '\n' ' ')"
+    root=/org/a11y/atspi/accessible/root
+    [[ $(a11y_name_of "$a11y_name" $root) == tessaline-color-picker ]] ||
+      fail "the program's accessible root answers: $(a11y_call "$a11y_name" $root \
+        org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name)"
+    frame=$(a11y_call "$a11y_name" $root org.a11y.atspi.Accessible.GetChildAtIndex int32:0 |
+      sed -n 's/.*object path "\(.*\)"$/\1/p')
+    [[ -n $frame && $(a11y_name_of "$a11y_name" "$frame") == "Tessaline Color Picker" ]] ||
+      fail "the program's first accessible child is not its window: '$frame'"
+    echo "e2e $scenario: the registry lists the program; its window reads \"Tessaline Color Picker\""
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 in a bare session"
     [[ -z $(ls -A "$picker_home") ]] ||
