@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/qt_options.h"
+#include "app/command_line.h"
 
 namespace tessaline {
 

@@ -4,7 +4,8 @@
 # display with no server behind it, a platform this Qt does not have, a
 # display that accepts the connection and never answers. Each start must fail
 # plainly: exit code 1, exactly the one line on standard error that names
-# what was tried, no abort, no core.
+# what was tried, no abort, no core. Also what the command line answers
+# without any display: --help and --version, and the refusal of a wrong one.
 #   no_display_test.sh PROGRAM SILENT_LISTENER SIGNAL_AFTER_EXEC
 set -uo pipefail
 program=$(realpath "$1")
@@ -181,6 +182,26 @@ for signal in TERM HUP INT; do
   else
     echo "no_display_test sig${signal,,}-while-the-display-is-silent: $out"
   fi
+done
+
+# The command line, without any display.
+run_case help -- --help
+[[ $status -eq 0 ]] || problem help "exit code $status, not 0"
+grep -q "^Usage: $name " "$case_dir/stdout" || problem help "no usage line"
+grep -q -- "--version" "$case_dir/stdout" || problem help "does not list --version"
+grep -q -- "-platform NAME" "$case_dir/stdout" || problem help "does not list Qt's -platform"
+[[ -s $case_dir/stderr ]] && problem help "output on standard error: $(cat "$case_dir/stderr")"
+
+run_case version -- --version
+[[ $status -eq 0 ]] || problem version "exit code $status, not 0"
+[[ $(cat "$case_dir/stdout") =~ ^$name\ [0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+  problem version "standard output is: $(cat "$case_dir/stdout")"
+
+for wrong in --bogus -platform= stray; do
+  run_case "wrong-$wrong" DISPLAY="$dead" -- "$wrong"
+  [[ $status -eq 2 ]] || problem "wrong-$wrong" "exit code $status, not 2"
+  [[ $(wc -l <"$case_dir/stderr") -eq 1 ]] || problem "wrong-$wrong" "not one line on standard error"
+  grep -qF -- "'$wrong'" "$case_dir/stderr" || problem "wrong-$wrong" "does not name '$wrong'"
 done
 
 exit $((failures > 0))

@@ -84,6 +84,9 @@ case $scenario in
   platform-not-there)
     start=("$build/app/tessaline-color-picker" -platform nowhere)
     ;;
+  unknown-option)
+    start=("$build/app/tessaline-color-picker" --colour)
+    ;;
   closed-stderr-pipe)
     # Standard error is a pipe whose reader has gone, as a launcher that
     # closed it leaves it.
@@ -153,6 +156,12 @@ case $scenario in
     expect_end_without_window 1 10 \
       "${line_start}Qt has no platform \"nowhere\" \(it has [a-z0-9, -]*xcb[a-z0-9, -]*\)$" \
       "asking for a platform Qt does not have"
+    exit 0
+    ;;
+  unknown-option)
+    expect_end_without_window 2 10 \
+      "${line_start}unknown option '--colour' \(tessaline-color-picker --help lists the options\)$" \
+      "an unknown option"
     exit 0
     ;;
 esac
