@@ -55,9 +55,7 @@ void writeToStandardError(const char* text) noexcept {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv)
-    : QApplication(beforePlatformStart(argc, argv), argv) {
-    afterPlatformStart();
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("tessaline-color-picker"));
     setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
     setDesktopFileName(QStringLiteral("io.github.tessaline.ColorPicker"));

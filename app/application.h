@@ -20,8 +20,9 @@ public:
     using WindowFactory = std::function<std::unique_ptr<TfrmMain>()>;
 
     // Makes the application object with its icon and version. Qt takes its
-    // own arguments (-platform, -display, -qwindowgeometry, ...) out of argv;
-    // the program has none of its own and ignores what is left.
+    // own arguments (-platform, -display, -qwindowgeometry, ...) out of argv.
+    // The program makes it through startApplication, which prepares the
+    // environment the platform's start reads.
     Application(int& argc, char** argv);
     ~Application() override;
 

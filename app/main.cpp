@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include <memory>
+#include <optional>
 
 #include "app/application.h"
-#include "app/platform_choice.h"
+#include "app/command_line.h"
+#include "app/start.h"
 #include "ui/tfrm_main.h"
 
 int main(int argc, char** argv) {
-    // Before the application object: it loads the platform it is told.
-    tessaline::choosePlatform(argc, argv);
-    tessaline::Application app(argc, argv);
-    return app.run([] { return std::make_unique<tessaline::TfrmMain>(); });
+    const tessaline::CommandLine commandLine(argc, argv);
+    if (const std::optional<int> answered = commandLine.answerBeforeStart()) return *answered;
+    const std::unique_ptr<tessaline::Application> app = tessaline::startApplication(argc, argv);
+    return commandLine.run(*app, [] { return std::make_unique<tessaline::TfrmMain>(); });
 }

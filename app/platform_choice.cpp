@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include "app/qt_options.h"
+#include "app/command_line.h"
 
 namespace tessaline {
 namespace {

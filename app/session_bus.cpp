@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/session_bus.h"
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -59,6 +64,21 @@ QByteArray announcedAccessibilityBus() {
 
 bool g_sessionBusKeptOff = false;
 
+// The bridge answers to its slot enabledChanged(bool), which its connection
+// to the bus signals when accessibility is switched on; a Qt that turns
+// itself on, or has no such slot, is left as it is.
+void switchOnAccessibilityBridge() {
+#if QT_CONFIG(accessibility)
+    QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+    QPlatformAccessibility* accessibility =
+        integration != nullptr ? integration->accessibility() : nullptr;
+    if (accessibility == nullptr || accessibility->isActive()) return;
+    if (auto* bridge = dynamic_cast<QObject*>(accessibility))
+        QMetaObject::invokeMethod(bridge, "enabledChanged", Qt::DirectConnection,
+                                  Q_ARG(bool, true));
+#endif
+}
+
 }  // namespace
 
 void keepSessionBusOff() {
@@ -69,9 +89,11 @@ void keepSessionBusOff() {
 }
 
 void useAnnouncedAccessibilityBus() {
-    if (!g_sessionBusKeptOff || qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS")) return;
-    const QByteArray address = announcedAccessibilityBus();
-    if (!address.isEmpty()) qputenv("AT_SPI_BUS_ADDRESS", address);
+    if (g_sessionBusKeptOff && !qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS")) {
+        const QByteArray address = announcedAccessibilityBus();
+        if (!address.isEmpty()) qputenv("AT_SPI_BUS_ADDRESS", address);
+    }
+    if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) switchOnAccessibilityBridge();
 }
 
 #else

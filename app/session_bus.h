@@ -14,9 +14,14 @@ void keepSessionBusOff();
 // Qt finds the accessibility bus through the session bus first and reads the
 // bus that the X root window announces (AT_SPI_BUS) only once a session bus
 // answered. Where keepSessionBusOff kept it off, the announced bus is handed
-// to Qt directly (AT_SPI_BUS_ADDRESS), so a screen reader still reaches the
-// program as before. Once the application object exists and before any
-// window does.
+// to Qt directly (AT_SPI_BUS_ADDRESS).
+//
+// Qt takes AT_SPI_BUS_ADDRESS to mean that accessibility is on, but Qt 6.4's
+// bridge says so to itself before it listens: it joins the bus and then
+// serves nothing there, and without a session bus nothing tells it again.
+// So wherever the variable is set (by this function or by the user), the
+// bridge is told once more, and a screen reader finds the program on that
+// bus. Once the application object exists and before any window does.
 void useAnnouncedAccessibilityBus();
 
 }  // namespace tessaline

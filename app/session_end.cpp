@@ -25,34 +25,74 @@ constexpr std::array<int, 3> kSessionEndSignals = {SIGTERM, SIGHUP, SIGINT};
 
 // The socket the handler writes to; set before any handler is in place.
 volatile std::sig_atomic_t g_wakeSocket = -1;
-std::array<struct sigaction, kSessionEndSignals.size()> g_previousActions{};
-std::array<bool, kSessionEndSignals.size()> g_handled{};
+
+struct SessionEndSignals {
+    bool taken = false;
+    int sockets[2] = {-1, -1};  // the handler writes to [0], the program reads [1]
+    std::array<struct sigaction, kSessionEndSignals.size()> previousActions{};
+    std::array<bool, kSessionEndSignals.size()> handled{};
+};
+
+SessionEndSignals& sessionEndSignals() {
+    static SessionEndSignals state;
+    return state;
+}
 
 extern "C" void onSessionEndSignal(int) {
     const int savedErrno = errno;
     const char byte = 1;
     // The socket does not block: should it ever be full, a byte is waiting
-    // already and one is all the loop needs.
+    // already and one is all the reader needs.
     [[maybe_unused]] const ssize_t written = ::write(g_wakeSocket, &byte, 1);
     errno = savedErrno;
 }
 
+void closeSockets(SessionEndSignals& state) {
+    g_wakeSocket = -1;
+    for (int& socket : state.sockets) {
+        if (socket >= 0) ::close(socket);
+        socket = -1;
+    }
+    state.taken = false;
+}
+
+// Puts the earlier handlers back: the session's end is no longer ours.
+void releaseSessionEndSignals() {
+    SessionEndSignals& state = sessionEndSignals();
+    for (std::size_t i = 0; i < kSessionEndSignals.size(); ++i) {
+        if (state.handled[i])
+            ::sigaction(kSessionEndSignals[i], &state.previousActions[i], nullptr);
+        state.handled[i] = false;
+    }
+    closeSockets(state);
+}
+
+// Once a signal has ended the session, the program is on its way out, and a
+// later signal (a second SIGTERM, as a process group or a supervisor sends
+// it) must not kill it while it tears down and turn its exit code 0 into
+// death by that signal: the handlers stay, and with no socket to write to
+// they do nothing.
+void keepSessionEndSignalsQuiet() {
+    SessionEndSignals& state = sessionEndSignals();
+    state.handled.fill(false);
+    closeSockets(state);
+}
+
 }  // namespace
 
-SessionEnd::SessionEnd() {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, m_sockets) != 0) {
-        // Without the socket the signals keep their default: the process ends
-        // as it would without this object.
-        m_sockets[0] = m_sockets[1] = -1;
-        return;
+int takeSessionEndSignals() {
+    SessionEndSignals& state = sessionEndSignals();
+    if (state.taken) return state.sockets[1];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, state.sockets) != 0) {
+        state.sockets[0] = state.sockets[1] = -1;
+        return -1;
     }
-    m_notifier = new QSocketNotifier(m_sockets[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &SessionEnd::end);
-    g_wakeSocket = m_sockets[0];
+    state.taken = true;
+    g_wakeSocket = state.sockets[0];
 
     for (std::size_t i = 0; i < kSessionEndSignals.size(); ++i) {
         struct sigaction current {};
-        g_handled[i] = false;
+        state.handled[i] = false;
         if (::sigaction(kSessionEndSignals[i], nullptr, &current) != 0 ||
             current.sa_handler == SIG_IGN)
             continue;
@@ -60,31 +100,34 @@ SessionEnd::SessionEnd() {
         action.sa_handler = onSessionEndSignal;
         sigfillset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        g_handled[i] = ::sigaction(kSessionEndSignals[i], &action, &g_previousActions[i]) == 0;
+        state.handled[i] =
+            ::sigaction(kSessionEndSignals[i], &action, &state.previousActions[i]) == 0;
     }
+    return state.sockets[1];
+}
+
+SessionEnd::SessionEnd() {
+    const int socket = takeSessionEndSignals();
+    // Without the socket the signals keep their default: the process ends as
+    // it would without this object.
+    if (socket < 0) return;
+    m_notifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SessionEnd::end);
 }
 
 SessionEnd::~SessionEnd() {
-    // Once a signal has ended the session, the program is on its way out, and
-    // a later signal (a second SIGTERM, as a process group or a supervisor
-    // sends it) must not kill it while it tears down and turn its exit code
-    // 0 into death by that signal: the handlers stay, and with no socket to
-    // write to they do nothing.
-    for (std::size_t i = 0; i < kSessionEndSignals.size(); ++i) {
-        if (g_handled[i] && !m_ended)
-            ::sigaction(kSessionEndSignals[i], &g_previousActions[i], nullptr);
-        g_handled[i] = false;
-    }
-    if (m_ended) QCoreApplication::instance()->removeEventFilter(this);
     delete m_notifier;
-    g_wakeSocket = -1;
-    for (const int socket : m_sockets)
-        if (socket >= 0) ::close(socket);
+    if (m_ended) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        keepSessionEndSignalsQuiet();
+    } else {
+        releaseSessionEndSignals();
+    }
 }
 
 void SessionEnd::end() {
     char bytes[64];
-    while (::read(m_sockets[1], bytes, sizeof bytes) > 0) {
+    while (::read(sessionEndSignals().sockets[1], bytes, sizeof bytes) > 0) {
     }
     if (m_ended) return;
     m_ended = true;
@@ -106,6 +149,9 @@ bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
 #else
 
 // Elsewhere the platform ends the session its own way.
+int takeSessionEndSignals() {
+    return -1;
+}
 SessionEnd::SessionEnd() = default;
 SessionEnd::~SessionEnd() = default;
 void SessionEnd::end() {}

@@ -9,16 +9,23 @@ namespace tessaline {
 
 // The end of a session as the system tells it: SIGTERM (a session manager or
 // a shutdown), SIGHUP (a closed terminal) and SIGINT (Ctrl+C in a terminal).
-// Each takes the close road: every loop ends, the error box's and the colour
-// dialog's too, the window takes no more input and the run ends with 0.
 //
 // A signal handler can do next to nothing safely, so it only writes a byte
-// to a socket pair; the loop watches the other end and does the rest, as for
-// any other event. The handlers are in place while the object lives and the
-// earlier ones come back after it, unless a signal has ended the session:
-// then later signals are let pass without effect while the program ends. A
-// signal ignored when the program started (nohup, a background job) stays
-// ignored.
+// to a socket pair, and whoever runs at that moment reads the other end:
+// the loop, through SessionEnd, or the watch over the platform's start.
+// takeSessionEndSignals puts the handlers in place, once; the program does
+// it before anything else, so that a signal that comes while the display is
+// still being opened does not kill it. Returns the end to read, or -1 where
+// no socket could be made (the signals then keep their default). A signal
+// ignored when the program started (nohup, a background job) stays ignored.
+int takeSessionEndSignals();
+
+// The close road for the session's end while the loop runs: every loop
+// ends, the error box's and the colour dialog's too, the window takes no
+// more input and the run ends with 0. The handlers stay while the object
+// lives (taken by it if they were not yet) and the earlier ones come back
+// after it, unless a signal has ended the session: then later signals are
+// let pass without effect while the program ends.
 class SessionEnd : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +41,6 @@ protected:
 private:
     void end();
 
-    int m_sockets[2] = {-1, -1};
     QSocketNotifier* m_notifier = nullptr;
     bool m_ended = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The end of a session in-process: a signal ends the run on the close road
 // with 0, also from inside the error box's and the colour dialog's loops.
+#include "app/session_end.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -83,6 +85,22 @@ TEST_P(SessionEndSignal, EndsTheRunWithZeroAndLeavesNoWindowOpen) {
     std::raise(c.signal);
     QCoreApplication::processEvents();
     SUCCEED() << "still running after a second signal";
+}
+
+// The program takes the signals before it makes anything; one that comes
+// before the loop runs waits for it, and the loop ends as soon as it starts.
+TEST(SessionEndBeforeTheLoop, EndsTheRunAsSoonAsTheLoopStarts) {
+    const DefaultAction defaultAction(SIGTERM);
+    ASSERT_GE(takeSessionEndSignals(), 0);
+    std::raise(SIGTERM);
+
+    int stepsPlayed = 0;
+    const auto play = [&](TfrmMain&) { ++stepsPlayed; };
+    const int exitCode = runPicker({play, play, play, play});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_LT(stepsPlayed, 4) << "the run went on as if the session had not ended";
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
 }
 
 INSTANTIATE_TEST_SUITE_P(

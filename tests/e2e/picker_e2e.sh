@@ -43,9 +43,13 @@ if [[ $scenario =~ ^place-([0-9]+)dpi$ ]]; then
 fi
 
 # An accessibility bus of its own, announced on the root window as a desktop's
-# accessibility service announces it.
+# accessibility service announces it, with the desktop's own configuration:
+# it starts the accessibility registry, which screen readers ask for the
+# programs there, when it is first called.
 start_accessibility_bus() {
-  dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/a11y-bus" \
+  local config=/usr/share/defaults/at-spi2/accessibility.conf
+  [[ -f $config ]] || fail "no $config (at-spi2-core is not installed)"
+  dbus-daemon --config-file="$config" --nofork --nopidfile --address="unix:path=$work/a11y-bus" \
     --print-address=1 >"$work/a11y-address" 2>"$work/a11y.log" &
   helpers+=($!)
   a11y_daemon=$!
@@ -70,6 +74,23 @@ case $scenario in
   no-runtime-folder)
     mkdir "$work/tmp"
     start=(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$run_picker" "$build")
+    ;;
+  stopped-display)
+    # A stopped X server accepts the connection and never answers.
+    xvfb=$(pgrep -x Xvfb -P "${helpers[0]}")
+    kill -STOP "$xvfb"
+    start=("$build/app/tessaline-color-picker")
+    ;;
+  platform-not-there)
+    start=("$build/app/tessaline-color-picker" -platform nowhere)
+    ;;
+  unknown-option)
+    start=("$build/app/tessaline-color-picker" --colour)
+    ;;
+  closed-stderr-pipe)
+    # Standard error is a pipe whose reader has gone, as a launcher that
+    # closed it leaves it.
+    start=(bash -c 'exec "$@" 2> >(exit 0)' closed-stderr-pipe "$run_picker" "$build")
     ;;
   *)
     start=("$run_picker" "$build")
@@ -97,6 +118,54 @@ expect_exit_code_zero() { expect_exit_code 0 "$1"; }
 # The program's own process, under timeout.
 program() { pgrep -P "$picker" | head -n 1; }
 
+# A start that ends without a window: the exit code, and exactly one line
+# on standard error that matches the pattern.
+#   expect_end_without_window CODE SECONDS PATTERN WHAT
+expect_end_without_window() {
+  wait_for "$2" eval '! running' || fail "still running $2 s after $4"
+  local status=0
+  wait "$picker" || status=$?
+  picker=""
+  [[ $status -eq $1 ]] || fail "exit code $status after $4"
+  [[ $(wc -l <"$work/picker.log") -eq 1 ]] || fail "not one line on standard error after $4"
+  [[ $(cat "$work/picker.log") =~ $3 ]] || fail "the line after $4 is not as expected"
+  # xdotool would wait for ever on a stopped server.
+  [[ $scenario == stopped-display || -z $(windows) ]] || fail "a window is left after $4"
+  echo "e2e $scenario: exit code $1 after $4: $(cat "$work/picker.log")"
+}
+title='^Tessaline Color Picker$'
+windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
+line_start='^tessaline-color-picker: '
+session_end=': the picker needs a graphical session$'
+
+case $scenario in
+  stopped-display)
+    expect_end_without_window 1 15 \
+      "${line_start}X display \"$DISPLAY\" did not answer within 5 seconds$session_end" \
+      "starting on a stopped X server"
+    # A session that ends meanwhile ends the program at once, with 0.
+    for signal in TERM HUP INT; do
+      "$build/tests/app/signal_after_exec" $signal caught+300 1 0 "$build/app/tessaline-color-picker" ||
+        fail "SIG$signal while the X server is stopped did not end the program with 0"
+    done
+    kill -CONT "$xvfb"
+    exit 0
+    ;;
+  platform-not-there)
+    # The display is there: the line names the missing platform, not it.
+    expect_end_without_window 1 10 \
+      "${line_start}Qt has no platform \"nowhere\" \(it has [a-z0-9, -]*xcb[a-z0-9, -]*\)$" \
+      "asking for a platform Qt does not have"
+    exit 0
+    ;;
+  unknown-option)
+    expect_end_without_window 2 10 \
+      "${line_start}unknown option '--colour' \(tessaline-color-picker --help lists the options\)$" \
+      "an unknown option"
+    exit 0
+    ;;
+esac
+
 # On a screen the toolkit cannot draw on, the start fails plainly.
 if [[ $scenario == eight-bit-screen ]]; then
   expect_exit_code 1 "starting on an 8-bit screen"
@@ -106,8 +175,6 @@ if [[ $scenario == eight-bit-screen ]]; then
   exit 0
 fi
 
-title='^Tessaline Color Picker$'
-windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
 window_count_is() { [[ $(windows | wc -l) -eq $1 ]]; }
 wait_for 20 window_count_is 1 || fail "no window titled Tessaline Color Picker"
 window=$(windows)
@@ -301,17 +368,35 @@ session_bus_processes() {
   done
   return 0
 }
-# Whether the program is connected to the accessibility bus.
+# Whether the program is connected to the accessibility bus; sets a11y_name
+# to its name there.
 on_accessibility_bus() {
   local name names
   names=$(dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
     org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"')
   for name in $names; do
-    dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
+    if dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
       org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
-      grep -q "uint32 $(program)\$" && return 0
+      grep -q "uint32 $(program)\$"; then
+      a11y_name=$name
+      return 0
+    fi
   done
   return 1
+}
+# A call on the accessibility bus: a11y_call DESTINATION PATH METHOD ARGUMENT...
+a11y_call() {
+  timeout 10 dbus-send --bus="$a11y_address" --print-reply --dest="$1" "$2" "${@:3}" 2>&1
+}
+# An accessible object's name: a11y_name_of DESTINATION PATH
+a11y_name_of() {
+  a11y_call "$1" "$2" org.freedesktop.DBus.Properties.Get \
+    string:org.a11y.atspi.Accessible string:Name | sed -n 's/.*variant *string "\(.*\)"$/\1/p'
+}
+# The desktop that the registry keeps: the applications a screen reader finds.
+registry_lists_the_program() {
+  a11y_call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+    org.a11y.atspi.Accessible.GetChildren | grep -qF "string \"$a11y_name\""
 }
 
 case $scenario in
@@ -731,8 +816,46 @@ case $scenario in
     kill -INT "$(program)"
     expect_exit_code_zero "SIGINT"
     ;;
+  sigpipe)
+    kill -PIPE "$(program)"
+    sleep 0.5
+    running || fail "SIGPIPE ended the program"
+    xdotool key alt+F4
+    expect_exit_code_zero "SIGPIPE, then Alt+F4"
+    ;;
+  closed-stderr-pipe)
+    # A colour in the clipboard's colour format that is none: Qt warns
+    # "Invalid color format" on standard error, a pipe nobody reads.
+    printf 'abc' >"$work/not-a-colour"
+    timeout -k 2 $lifetime xclip -quiet -selection clipboard -t application/x-color \
+      -i "$work/not-a-colour" >/dev/null 2>&1 &
+    helpers+=($!)
+    wait_for 5 eval 'clipboard_targets | grep -qx application/x-color' ||
+      fail "xclip did not take the colour"
+    xdotool key ctrl+v
+    # The warning comes before the paste's error box.
+    wait_for 5 eval 'box_open || ! running'
+    running || fail "the program ended after a warning to a closed pipe"
+    close_error_box
+    xdotool key alt+F4
+    expect_exit_code_zero "a warning to a closed pipe, then Alt+F4"
+    ;;
   bare-session)
     wait_for 10 on_accessibility_bus || fail "the program is not on the announced accessibility bus"
+    # A screen reader finds it there: the registry lists it, and its
+    # application and window answer with their names.
+    wait_for 10 registry_lists_the_program ||
+      fail "the registry does not list the program: $(a11y_call org.a11y.atspi.Registry \
+        /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren | tr '\n' ' ')"
+    root=/org/a11y/atspi/accessible/root
+    [[ $(a11y_name_of "$a11y_name" $root) == tessaline-color-picker ]] ||
+      fail "the program's accessible root answers: $(a11y_call "$a11y_name" $root \
+        org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name)"
+    frame=$(a11y_call "$a11y_name" $root org.a11y.atspi.Accessible.GetChildAtIndex int32:0 |
+      sed -n 's/.*object path "\(.*\)"$/\1/p')
+    [[ -n $frame && $(a11y_name_of "$a11y_name" "$frame") == "Tessaline Color Picker" ]] ||
+      fail "the program's first accessible child is not its window: '$frame'"
+    echo "e2e $scenario: the registry lists the program; its window reads \"Tessaline Color Picker\""
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 in a bare session"
     [[ -z $(ls -A "$picker_home") ]] ||

@@ -9,8 +9,11 @@
 #                           the program never speaks Wayland
 #   wayland-only            only WAYLAND_DISPLAY: the window appears on Wayland
 #                           and stays up until SIGTERM ends the program
-#   x-display-not-answering DISPLAY names no server: Wayland is the fallback
+#   x-display-not-answering DISPLAY names no server: Wayland is the fallback,
+#                           and nothing is said of the X display's failure
 #   user-platform-wins      both displays, but -platform wayland is given
+#   compositor-stopped      only WAYLAND_DISPLAY, its compositor stopped: the
+#                           start gives up after 5 s in one line, exit code 1
 # What the program says over Wayland is logged by libwayland (WAYLAND_DEBUG);
 # its window there is the xdg_toplevel titled as the picker. Every process
 # started here is ended when the script ends, and every wait is bounded.
@@ -122,7 +125,28 @@ case $scenario in
     [[ ! -e /tmp/.X11-unix/X7391 ]] || fail "display :7391 exists on this machine"
     start_picker
     wait_for 20 on_wayland || fail "no window titled $title on Wayland"
+    # The fallback was the program's own choice: the X plugin's and the
+    # plugin loader's reports of the failed try are not shown.
+    ! grep -E '^qt\.qpa\.(xcb|plugin)' "$work/picker.log" ||
+      fail "the failed X try was reported"
     expect_up_until_sigterm
+    ;;
+  compositor-stopped)
+    start_weston
+    weston=$(pgrep -x weston -P "${helpers[0]}")
+    kill -STOP "$weston"
+    timeout -k 2 $lifetime "$program" >"$work/picker.log" 2>&1 &
+    picker=$!
+    wait_for 15 eval '! running' || fail "still running 15 s after starting with a stopped compositor"
+    status=0
+    wait "$picker" || status=$?
+    picker=""
+    kill -CONT "$weston"
+    [[ $status -eq 1 ]] || fail "exit code $status with a stopped compositor"
+    expected="tessaline-color-picker: Wayland display \"$WAYLAND_DISPLAY\" did not answer within 5"
+    expected+=" seconds: the picker needs a graphical session"
+    [[ $(cat "$work/picker.log") == "$expected" ]] || fail "standard error is not: $expected"
+    echo "wayland e2e $scenario: exit code 1: $expected"
     ;;
   user-platform-wins)
     start_weston

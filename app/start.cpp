@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "app/start.h"
+
+#include <QtGlobal>
+
+#include "app/application.h"
+#include "app/display_failure.h"
+#include "app/platform_choice.h"
+#include "app/platform_start.h"
+#include "app/session_bus.h"
+#include "app/session_end.h"
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
+namespace tessaline {
+
+std::unique_ptr<Application> startApplication(int& argc, char** argv) {
+#ifdef Q_OS_UNIX
+    // Standard error may be a pipe whose reader has gone (a launcher that
+    // closed it): a warning written there must fail quietly, not end the run.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    // Before anything that takes time: a session may end while the display
+    // is still being opened.
+    const int sessionEndSocket = takeSessionEndSignals();
+
+    // What Qt's start reads: the platform list, the session bus, the
+    // temporary folder. The platform is chosen before the object exists
+    // because the object loads the one it is told.
+    const bool chosenByProgram = !choosePlatform(argc, argv).empty();
+    keepSessionBusOff();
+    const RuntimeFolderLeftUnmade runtimeFolder;
+
+    PlatformStartWatch watch(platformTries(argc, argv, chosenByProgram), sessionEndSocket);
+    auto app = std::make_unique<Application>(argc, argv);
+    watch.finish();
+
+    // Before any window, so that the accessibility bridge finds the bus.
+    useAnnouncedAccessibilityBus();
+    return app;
+}
+
+}  // namespace tessaline
