@@ -242,7 +242,7 @@ TEST_F(ColorTransferTest, EachSwatchHasAMenuThatCopiesItsColour) {
         QApplication::clipboard()->clear();
         const QString hex = hexOf(swatch);
         withContextMenu(swatch, [&](QMenu& menu) {
-            EXPECT_EQ(actionTexts(menu), QStringList{"Copy " + hex});
+            EXPECT_EQ(actionTexts(menu), (QStringList{"Copy " + hex, "Pick from Screen"}));
             menu.actions().front()->trigger();
         });
         EXPECT_EQ(clipboardText(), hex) << swatch->objectName().toStdString();
@@ -278,7 +278,7 @@ TEST_F(ColorTransferTest, TheHexTextIsSelectableAndCopiedFromItsMenuButTakesNoFo
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);        // and it is no tab stop
 
     withContextMenu(label, [](QMenu& menu) {
-        EXPECT_EQ(actionTexts(menu), (QStringList{"Copy", "Select All"}));
+        EXPECT_EQ(actionTexts(menu), (QStringList{"Copy", "Select All", "Pick from Screen"}));
         actionNamed(menu, "Select All")->trigger();
     });
     EXPECT_EQ(label->selectedText(), "#FEDCBA");

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
 
 namespace tessaline {
@@ -26,6 +27,7 @@ void HexLabel::contextMenuEvent(QContextMenuEvent* event) {
         ->setEnabled(hasSelectedText());
     menu.addAction(QStringLiteral("Select &All"), this,
                    [this] { setSelection(0, int(text().size())); });
+    appendPickFromScreen(menu, *this);
     menu.exec(event->globalPos());
 }
 

@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "ui/controls/qt_color.h"
+#include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
 
 namespace tessaline {
@@ -98,6 +99,7 @@ void SwatchEdit::keyPressEvent(QKeyEvent* event) {
 void SwatchEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Copy ") + colorText(), this, &SwatchEdit::copyColor);
+    appendPickFromScreen(menu, *this);
     menu.exec(event->globalPos());
 }
 
