@@ -12,15 +12,18 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/qt_print.h"
 #include "tests/support/window_fixture.h"
+#include "ui/pick/loupe.h"
 
 namespace tessaline {
 namespace {
@@ -136,6 +139,37 @@ TEST_F(ScreenPickTest, NoPickStartsWhileTheColourDialogIsOpen) {
     // Once it has closed, the key works again.
     QTest::keyClick(ui().sbRed, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(pickStarted());
+}
+
+// The loupe draws each screen pixel as a block of 8 x 8, the middle one in
+// a frame that stands out from it, whatever its colour.
+TEST(Loupe, EnlargesEachPixelAndFramesTheMiddleOne) {
+    for (const QColor middle : {QColor(Qt::white), QColor(Qt::black), QColor(0x12, 0x80, 0xFE)}) {
+        QImage pixels(Loupe::kSpan, Loupe::kSpan, QImage::Format_RGB32);
+        for (int y = 0; y < Loupe::kSpan; ++y)
+            for (int x = 0; x < Loupe::kSpan; ++x)
+                pixels.setPixelColor(x, y, QColor(x * 20, y * 20, 7));
+        pixels.setPixelColor(Loupe::kReach, Loupe::kReach, middle);
+        Loupe loupe;
+        loupe.showPixels(pixels);
+        EXPECT_EQ(loupe.centreColor(), middle);
+        const QImage shown = loupe.grab().toImage();
+        // Past the one-pixel border, block (x, y) covers 8 x 8 pixels.
+        const auto at = [&](int cellX, int cellY, int dx, int dy) {
+            return shown.pixelColor(1 + cellX * Loupe::kZoom + dx, 1 + cellY * Loupe::kZoom + dy);
+        };
+        for (const auto& [x, y] : {std::pair{0, 0}, {3, 9}, {10, 10}, {2, 6}}) {
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {7, 7}, {3, 4}})
+                EXPECT_EQ(at(x, y, dx, dy), pixels.pixelColor(x, y)) << x << "," << y;
+        }
+        const int mid = Loupe::kReach;
+        EXPECT_EQ(at(mid, mid, 3, 3), middle);  // its colour inside the frame
+        const QColor frame = at(mid, mid, 0, 3);
+        const QColor ring = at(mid, mid, -1, 3);
+        EXPECT_NE(frame, middle);
+        EXPECT_NE(ring, frame);  // the second ring shows on any colour around
+        EXPECT_TRUE(frame == QColor(Qt::black) || frame == QColor(Qt::white));
+    }
 }
 
 }  // namespace
