@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/pick_command.h"
 #include "app/session_end.h"
 #include "app/version.h"
 #include "ui/tfrm_main.h"
@@ -33,6 +34,8 @@ int showVersion() {
 constexpr std::array kOwnOptions = {
     OwnOption{"help", 'h', "show this help and end", &showHelp, nullptr},
     OwnOption{"version", 'v', "show the version and end", &showVersion, nullptr},
+    OwnOption{"pick", 0, "pick a colour from the screen, print it as #RRGGBB and end", nullptr,
+              &runPickCommand},
 };
 
 // ---- Qt's options ----------------------------------------------------------------

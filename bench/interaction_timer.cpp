@@ -23,7 +23,14 @@
 //   4. types "a" into that box --errors times, each timed to a new window
 //      (the error box) viewable and painted ("error_box", and again as
 //      "first_error_box" or "later_error_box"), which is closed with Esc
-//      before Backspace takes the "a" back.
+//      before Backspace takes the "a" back;
+//   5. picks a colour from the screen --picks times: with the pointer on the
+//      first gradient strip, Ctrl+Shift+P is timed to a new window (the
+//      loupe) viewable and painted ("pick_open"); then the pointer moves one
+//      pixel --moves times, each timed to the loupe's last repaint once the
+//      screen has been quiet for --quiet ms ("loupe_move"); then a click,
+//      timed to the repainted hex text ("pick_take"). Each pick starts further
+//      along the strip, so each takes a new colour.
 // Every input waits for the window to have been --quiet ms without a repaint,
 // and after a dialog closes, for the program to have destroyed it and for the
 // main window to have the keyboard again, so each figure starts from an idle
@@ -90,6 +97,12 @@ struct Point {
 constexpr Point kChooseButton{64, 180};
 constexpr Point kFirstBarLeftArrow{22, 32};
 constexpr Point kFirstValueBox{404, 34};
+// Where the picks start on the first gradient strip (window rows 40 to 48):
+// high enough that the loupe below the pointer ends above the hex text, and
+// each a stretch of the strip further on, so that each takes a new colour.
+constexpr Point kPickStart{60, 42};
+constexpr int kPickStride = 23;
+constexpr int kPickRange = 240;
 
 const std::map<std::string, XRectangle>& namedAreas() {
     static const std::map<std::string, XRectangle> areas{
@@ -102,7 +115,8 @@ const std::map<std::string, XRectangle>& namedAreas() {
 [[noreturn]] void usage() {
     std::fprintf(stderr,
                  "usage: interaction_timer [--timeout S] [--settle S] [--quiet MS] "
-                 "[--openings N] [--steps N] [--digits N] [--errors N] [--step-keys K,K...] "
+                 "[--openings N] [--steps N] [--digits N] [--errors N] [--picks N] [--moves N] "
+                 "[--step-keys K,K...] "
                  "[--step-repaints AREA,...] [--digit-repaints AREA,...] [--trace] TITLE -- "
                  "PROGRAM [ARG...]\n");
     std::exit(64);
@@ -138,6 +152,8 @@ struct Options {
     int steps = 20;
     int digits = 10;
     int errors = 3;
+    int picks = 0;
+    int moves = 10;
     std::vector<std::string> stepKeys{"Right", "Left"};
     std::vector<XRectangle> stepRepaints = areasNamed("swatch,hex");
     std::vector<XRectangle> digitRepaints = areasNamed("hex");
@@ -175,6 +191,10 @@ Options parse(int argc, char* argv[]) {
             o.digits = count();
         } else if (arg == "--errors") {
             o.errors = count();
+        } else if (arg == "--picks") {
+            o.picks = count();
+        } else if (arg == "--moves") {
+            o.moves = count();
         } else if (arg == "--step-keys") {
             o.stepKeys = splitList(text());
             if (o.stepKeys.empty()) usage();
@@ -419,6 +439,26 @@ public:
         return {since(start, *m_shownAt), since(start, *painted)};
     }
 
+    // When a window (which may have moved) was last repainted after `start`:
+    // once the screen has had no damage for the quiet time, the latest damage
+    // within the window's place.
+    long lastRepaintOfWindowAfter(Time start, Window w, const std::string& what) {
+        waitUntil(
+            [&] {
+                return firstDamage(start, [](const XRectangle&) { return true; }) &&
+                       nowMs() - m_lastDamageMs >= m_options.quietMs;
+            },
+            what, [&] { return damageSeen(start); });
+        const XRectangle place = screenPlace(w);
+        std::optional<Time> last;
+        for (const DamageSeen& seen : m_damage) {
+            if (since(start, seen.time) < 0 || !intersects(seen.area, place)) continue;
+            if (!last || since(*last, seen.time) > 0) last = seen.time;
+        }
+        if (!last) throw std::runtime_error(what + ": not repainted" + damageSeen(start));
+        return since(start, *last);
+    }
+
     // After a dialog is closed: the program has destroyed it (so it is done
     // with the dialog, and no longer modal), and the main window has the
     // keyboard again.
@@ -449,6 +489,20 @@ public:
     void waitForQuiet() {
         waitUntil([&] { return nowMs() - m_lastMainDamageMs >= m_options.quietMs; },
                   "the window to stop repainting");
+    }
+
+    // Presses the keys together, then lets them go in the other order.
+    void chord(const std::vector<std::string>& names) {
+        std::vector<KeyCode> codes;
+        for (const std::string& name : names) {
+            const KeySym sym = XStringToKeysym(name.c_str());
+            const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(m_dpy, sym);
+            if (code == 0) throw std::runtime_error("no key for " + name);
+            codes.push_back(code);
+        }
+        for (const KeyCode code : codes) XTestFakeKeyEvent(m_dpy, code, True, CurrentTime);
+        for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+            XTestFakeKeyEvent(m_dpy, *code, False, CurrentTime);
     }
 
     // Moves the pointer onto a place of the main window.
@@ -605,6 +659,7 @@ private:
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
             noteServerTime(damage.timestamp);
             m_damage.push_back({damage.area, damage.timestamp});
+            m_lastDamageMs = nowMs();
             if (m_main != None && intersects(damage.area, m_mainPlace))
                 m_lastMainDamageMs = nowMs();
             trace("DamageNotify", m_root, damage.timestamp, describe(damage.area));
@@ -719,6 +774,7 @@ private:
     Window m_main = None;
     XRectangle m_mainPlace{};
     double m_lastMainDamageMs = 0;
+    double m_lastDamageMs = 0;   // anywhere on the screen
     std::size_t m_newSince = 0;  // the first of m_topLevels created after the last input
     Window m_shown = None;       // the new window seen viewable since the last input
     std::optional<Time> m_shownAt;
@@ -830,6 +886,39 @@ void showErrorBoxes(Session& s, const Options& o) {
     }
 }
 
+// Ctrl+Shift+P to the loupe on screen, pointer moves to its repaints, and a
+// click to the hex text showing the colour taken.
+void pickColors(Session& s, const Options& o) {
+    for (int i = 0; i < o.picks; ++i) {
+        const Point start{kPickStart.x + (i * kPickStride) % kPickRange, kPickStart.y};
+        s.waitForQuiet();
+        s.input("pointer to the strip", [&] { s.pointTo(start); });
+        s.waitForQuiet();
+        const Time pressed = s.input("Ctrl+Shift+P", [&] {
+            s.chord({"Control_L", "Shift_L", "p"});
+        });
+        Window loupe = None;
+        const DialogTimes shown = s.newWindowShown(pressed, "the loupe", &loupe);
+        report("pick_open_ms=" + std::to_string(shown.viewableMs) +
+               " pick_open_paint_ms=" + std::to_string(shown.paintedMs));
+        for (int j = 0; j < o.moves; ++j) {
+            s.waitForQuiet();
+            const Point to{start.x + (j % 2 == 0 ? 1 : 0), start.y};
+            const Time moved = s.input("pointer move", [&] { s.pointTo(to); });
+            report("loupe_move_ms=" +
+                   std::to_string(s.lastRepaintOfWindowAfter(moved, loupe, "the loupe")));
+        }
+        s.waitForQuiet();
+        const Time clicked = s.input("click to take", [&] {
+            s.button(true);
+            s.button(false);
+        });
+        report("pick_take_ms=" +
+               std::to_string(s.repaintedAfter(clicked, areasNamed("hex"), "the hex text")));
+        s.windowClosed(loupe);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -856,6 +945,7 @@ int main(int argc, char* argv[]) {
             typeDigits(session, options);
             showErrorBoxes(session, options);
         }
+        if (options.picks > 0) pickColors(session, options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "interaction_timer: %s\n", error.what());
         status = 2;

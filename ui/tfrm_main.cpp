@@ -9,12 +9,15 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <stdexcept>
 
 #include "picker/apply_color.h"
 #include "picker/choose_handler.h"
 #include "ui/color_dialog/color_dialog.h"
 #include "ui/look/text_height_scaling.h"
 #include "ui/look/window_place.h"
+#include "ui/pick/pick_action.h"
+#include "ui/pick/screen_picker.h"
 #include "ui/setup.h"
 #include "ui/transfer/color_transfer.h"
 #include "ui/transfer/transfer_keys.h"
@@ -60,6 +63,14 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     m_sync = std::make_unique<ChannelSync>(pickerControls());
     setAcceptDrops(true);
+
+    m_screenPicker = new ScreenPicker(this);
+    m_screenPicker->setWindow(this);
+    connect(makePickFromScreenAction(*this), &QAction::triggered, this, &TfrmMain::pickFromScreen);
+    connect(m_screenPicker, &ScreenPicker::picked, this, [this](TColor color) {
+        runHandler([this, color] { applyColor(pickerControls(), color); });
+    });
+    connect(m_screenPicker, &ScreenPicker::failed, this, &TfrmMain::reportPickFailure);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -200,6 +211,16 @@ void TfrmMain::cmdChooseClick() {
 
 void TfrmMain::cmdExitClick() {
     runHandler([this] { close(); });
+}
+
+void TfrmMain::pickFromScreen() {
+    runHandler([this] { m_screenPicker->start(); });
+}
+
+// A pick that could not be made goes to the error report as any failure of
+// a handler does.
+void TfrmMain::reportPickFailure(const QString& message) {
+    runHandler([&message] { throw std::runtime_error(message.toStdString()); });
 }
 
 }  // namespace tessaline

@@ -16,6 +16,7 @@ class TfrmMain;
 namespace tessaline {
 
 class TColorDialog;
+class ScreenPicker;
 
 // The picker's one window, `frmMain`. Its controls and their wiring come from
 // main_window.ui; the slots hand each event to the picker's handlers.
@@ -42,6 +43,9 @@ public slots:
     void txtBlueChange();
     void cmdChooseClick();
     void cmdExitClick();
+    // Ctrl+Shift+P and "Pick from Screen": a colour from anywhere on the
+    // screen, taken in as a paste is.
+    void pickFromScreen();
 
 protected:
     // The letters of the buttons' access keys work without Alt while a bar or
@@ -67,12 +71,14 @@ private:
     void pasteColor();
     // The colour a drag or drop over the window would apply, if any.
     std::optional<TColor> droppedColor(const QDropEvent& event) const;
+    void reportPickFailure(const QString& message);
 
     std::unique_ptr<::Ui::TfrmMain> m_ui;
     std::unique_ptr<ChannelSync> m_sync;
     // The colour dialog component, dlgColor; a child of the window, it keeps
     // its colour and custom colours for the life of the window.
     TColorDialog* m_dlgColor = nullptr;
+    ScreenPicker* m_screenPicker = nullptr;
     ErrorReport m_errorReport;
 };
 

@@ -273,7 +273,8 @@ TEST_F(ColorTransferTest, EachSwatchHasAMenuThatCopiesItsColour) {
         QApplication::clipboard()->clear();
         const QString hex = hexOf(swatch);
         withContextMenu(swatch, [&](QMenu& menu) {
-            EXPECT_EQ(actionTexts(menu), (QStringList{"Copy " + hex, "Copy As"}));
+            EXPECT_EQ(actionTexts(menu),
+                      (QStringList{"Copy " + hex, "Copy As", "Pick from Screen"}));
             menu.actions().front()->trigger();
         });
         EXPECT_EQ(clipboardText(), hex) << swatch->objectName().toStdString();
@@ -428,7 +429,8 @@ TEST_F(ColorTransferTest, TheHexTextIsSelectableAndCopiedFromItsMenuButTakesNoFo
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);        // and it is no tab stop
 
     withContextMenu(label, [](QMenu& menu) {
-        EXPECT_EQ(actionTexts(menu), (QStringList{"Copy", "Select All", "Copy As"}));
+        EXPECT_EQ(actionTexts(menu),
+                  (QStringList{"Copy", "Select All", "Copy As", "Pick from Screen"}));
         actionNamed(menu, "Select All")->trigger();
     });
     EXPECT_EQ(label->selectedText(), "#FEDCBA");

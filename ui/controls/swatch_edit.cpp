@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "ui/controls/qt_color.h"
+#include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
 #include "ui/transfer/copy_as_menu.h"
 #include "ui/transfer/transfer_keys.h"
@@ -101,6 +102,7 @@ void SwatchEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Copy ") + colorText(), this, &SwatchEdit::copyColor);
     addCopyAsMenu(menu, fromQColor(background()));
+    appendPickFromScreen(menu, *this);
     menu.exec(event->globalPos());
 }
 

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Picking through the desktop portal: the built program, the real
+# xdg-desktop-portal frontend on a session bus of its own and a stand-in
+# desktop behind it (portal_backend), a headless Weston compositor, and an X
+# display standing in for XWayland where the scenario has one.
+#   portal_e2e.sh SCENARIO BUILD_DIR
+# Scenarios:
+#   x11-and-wayland        DISPLAY and WAYLAND_DISPLAY set (the program on
+#                          XWayland): Ctrl+Shift+P and --pick go through the
+#                          portal, with the window as parent; the colour
+#                          (0.5, 0.25, 1.0) is 128, 64, 255, "#8040FF"; a
+#                          cancel changes and says nothing; a failure goes to
+#                          the error box, or to standard error with --pick
+#   x11-alone              only DISPLAY: the program picks itself (the loupe),
+#                          though a portal is there
+#   wayland-with-portal    only WAYLAND_DISPLAY: --pick through the portal,
+#                          with no parent window
+#   wayland-without-portal only WAYLAND_DISPLAY and no portal: --pick says so
+#                          in one line on standard error; in the window the
+#                          error box says so (tests/app/pick_wayland_tests)
+# Every process started here is ended when the script ends, and every wait is
+# bounded.
+set -euo pipefail
+scenario=$1
+build=$2
+program=$build/app/tessaline-color-picker
+
+lifetime=100
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/portal_session.sh
+source "$(dirname "$0")/../support/portal_session.sh"
+
+fail() {
+  echo "portal e2e $scenario: $*" >&2
+  for log in picker.log portal.log frontend.log backend.log weston.log; do
+    [[ -s $work/$log ]] && tail -n 20 "$work/$log" | sed "s/^/${log%.log}: /" >&2
+  done
+  exit 1
+}
+say() { echo "portal e2e $scenario: $*"; }
+
+use_own_home
+unset DISPLAY
+
+start_weston() {
+  timeout -k 2 $lifetime weston --backend=headless-backend.so --socket=tessaline-wayland \
+    --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+  helpers+=($!)
+  wait_for 20 test -S "$XDG_RUNTIME_DIR/tessaline-wayland" || fail "weston did not start"
+  export WAYLAND_DISPLAY=tessaline-wayland XDG_SESSION_TYPE=wayland
+}
+
+# A window manager on the X display, which activates the window.
+start_window_manager() {
+  timeout -k 2 $lifetime openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helpers+=($!)
+  wait_for 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "openbox did not start"
+}
+
+running() {
+  local state
+  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+start_picker() {
+  timeout -k 2 $lifetime "$program" "$@" >"$work/picker.out" 2>"$work/picker.log" &
+  picker=$!
+}
+expect_exit_code() {
+  wait_for 20 eval '! running' || fail "still running 20 s after $2"
+  local status=0
+  wait "$picker" || status=$?
+  picker=""
+  ((status == $1)) || fail "exit code $status after $2, not $1"
+}
+picks_asked() { grep -c '^PickColor' "$work/portal.log" || true; }
+last_parent() { grep '^PickColor' "$work/portal.log" | tail -n 1 | sed 's/^.* parent_window=//'; }
+
+# --pick with the portal answering $1: its output, error output and exit code.
+expect_command_pick() {
+  portal_answers "$1"
+  start_picker --pick
+  expect_exit_code "$2" "--pick answered '$1'"
+  [[ $(cat "$work/picker.out") == "$3" ]] ||
+    fail "--pick answered '$1' printed '$(cat "$work/picker.out")', not '$3'"
+  [[ $(wc -l <"$work/picker.log") -eq $4 ]] ||
+    fail "--pick answered '$1' wrote $(wc -l <"$work/picker.log") lines to standard error, not $4"
+}
+
+# The window on the X display, and the hex text read with Ctrl+C on its
+# focused red bar.
+title='^Tessaline Color Picker$'
+windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
+window_count_is() { [[ $(windows | wc -l) -eq $1 ]]; }
+clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
+hex_text() {
+  xdotool key ctrl+c
+  sleep 0.2
+  clipboard
+}
+hex_text_is() { [[ $(hex_text) == "$1" ]]; }
+loupe_shown() { [[ -n $(xdotool search --onlyvisible --name '^Pick from Screen' 2>/dev/null) ]]; }
+open_window() {
+  start_picker
+  wait_for 20 window_count_is 1 || fail "no window titled Tessaline Color Picker"
+  window=$(windows)
+  timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+}
+box_text() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  clipboard
+}
+
+case $scenario in
+  x11-and-wayland)
+    start_weston
+    start_xvfb
+    start_window_manager
+    start_session_bus
+    start_portal "$build"
+    open_window
+    portal_answers "colour 0.5 0.25 1.0"
+    xdotool key ctrl+shift+p
+    wait_for 10 hex_text_is '#8040FF' || fail "the hex text is $(hex_text) after a pick, not #8040FF"
+    ! loupe_shown || fail "the program picked itself"
+    [[ $(picks_asked) -eq 1 ]] || fail "the portal was asked $(picks_asked) times, not once"
+    parent=$(printf 'x11:%x' "$window")
+    [[ $(last_parent) == "$parent" ]] || fail "the pick's parent was '$(last_parent)', not $parent"
+    # A cancel says nothing and changes nothing; a failure goes to the box.
+    portal_answers "response 1"
+    xdotool key ctrl+shift+p
+    wait_for 10 eval '[[ $(picks_asked) -eq 2 ]]' || fail "the portal was not asked a second time"
+    sleep 1
+    window_count_is 1 || fail "a cancelled pick opened a box"
+    hex_text_is '#8040FF' || fail "a cancelled pick changed the hex text to $(hex_text)"
+    portal_answers "response 2"
+    xdotool key ctrl+shift+p
+    wait_for 10 window_count_is 2 || fail "a failed pick opened no error box"
+    box=$(windows | grep -vx "$window")
+    timeout 10 xdotool windowactivate --sync "$box" || fail "the error box could not be activated"
+    xdotool key Return
+    wait_for 5 window_count_is 1 || fail "the error box did not close with Return"
+    hex_text_is '#8040FF' || fail "a failed pick changed the hex text to $(hex_text)"
+    # The boxes hold the channels.
+    for box in "404 34 128" "404 66 64" "404 98 255"; do
+      read -r x y want <<<"$box"
+      [[ $(box_text "$x" "$y") == "$want" ]] || fail "the box at $x,$y holds $(box_text "$x" "$y"), not $want"
+    done
+    xdotool key alt+F4
+    expect_exit_code 0 "Alt+F4"
+    # The same through --pick, with no window to be the parent.
+    expect_command_pick "colour 0.5 0.25 1.0" 0 '#8040FF' 0
+    [[ -z $(last_parent) ]] || fail "--pick named the parent '$(last_parent)'"
+    expect_command_pick "response 1" 1 "" 0
+    expect_command_pick "response 2" 1 "" 1
+    say "picked through the portal: #8040FF, parent $parent; cancel and failure as asked"
+    ;;
+  x11-alone)
+    start_xvfb
+    start_window_manager
+    start_session_bus
+    start_portal "$build"
+    portal_answers "colour 0.5 0.25 1.0"
+    open_window
+    xdotool key ctrl+shift+p
+    wait_for 5 loupe_shown || fail "no loupe on X11 alone"
+    xdotool key Escape
+    [[ $(picks_asked) -eq 0 ]] || fail "the portal was asked on X11 alone"
+    xdotool key alt+F4
+    expect_exit_code 0 "Alt+F4"
+    say "on X11 alone the program picks itself"
+    ;;
+  wayland-with-portal)
+    start_weston
+    start_session_bus
+    start_portal "$build"
+    expect_command_pick "colour 0.5 0.25 1.0" 0 '#8040FF' 0
+    [[ -z $(last_parent) ]] || fail "the native pick named the parent '$(last_parent)'"
+    say "--pick natively on Wayland printed #8040FF"
+    ;;
+  wayland-without-portal)
+    start_weston
+    start_session_bus
+    start_picker --pick
+    expect_exit_code 1 "--pick without a portal"
+    [[ ! -s $work/picker.out ]] || fail "--pick without a portal printed '$(cat "$work/picker.out")'"
+    [[ $(cat "$work/picker.log") == "tessaline-color-picker: This desktop offers no colour picking from the screen" ]] ||
+      fail "--pick without a portal said '$(cat "$work/picker.log")'"
+    QT_QPA_PLATFORM=wayland timeout -k 2 60 "$build/tests/app/pick_wayland_tests" \
+      >"$work/wayland-tests.log" 2>&1 || { cat "$work/wayland-tests.log" >&2; fail "pick_wayland_tests failed"; }
+    say "no portal natively: one line from --pick, and the error box in the window"
+    ;;
+  *)
+    echo "portal_e2e.sh: unknown scenario $scenario" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+#include "ui/pick/x11_pick.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include "ui/controls/qt_color.h"
+#include "ui/pick/loupe.h"
+
+namespace tessaline {
+
+namespace {
+
+// Another program may hold the pointer for a moment (a menu closing, a
+// window manager's key binding): the grab is tried for about a second.
+constexpr int kGrabAttempts = 20;
+constexpr int kGrabRetryMs = 50;
+
+}  // namespace
+
+X11Pick::X11Pick(QObject* parent) : ScreenPick(parent) {}
+
+X11Pick::~X11Pick() {
+    finish();
+}
+
+void X11Pick::start() {
+    m_screen = X11Screen::ofApplication();
+    if (!m_screen) {
+        emit failed(QStringLiteral("This desktop offers no colour picking from the screen"));
+        return;
+    }
+    m_running = true;
+    // From here on no input reaches the program's windows: the pick takes
+    // what it needs and drops the rest.
+    qApp->installEventFilter(this);
+    QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+    m_loupe = std::make_unique<Loupe>();
+    // Placed before it is shown, so it appears beside the pointer, and
+    // again once shown, to the screen pixel.
+    follow();
+    m_loupe->show();
+    follow();
+    grab();
+}
+
+// The loupe's window is mapped as soon as it is shown (no window manager
+// handles it), so the server can give it the grab in the next request.
+void X11Pick::grab() {
+    if (!m_running) return;
+    QWindow* window = m_loupe->windowHandle();
+    const bool pointer = window->setMouseGrabEnabled(true);
+    const bool keyboard = pointer && window->setKeyboardGrabEnabled(true);
+    if (pointer && keyboard) {
+        m_grabbed = true;
+        return;
+    }
+    if (pointer) window->setMouseGrabEnabled(false);
+    if (++m_grabAttempts < kGrabAttempts) {
+        QTimer::singleShot(kGrabRetryMs, this, &X11Pick::grab);
+        return;
+    }
+    fail(
+        QStringLiteral("Another program is holding the mouse or the keyboard, so no colour can "
+                       "be picked from the screen now"));
+}
+
+void X11Pick::follow() {
+    const QPoint pointer = m_screen->pointer();
+    const QPoint reach(Loupe::kReach, Loupe::kReach);
+    m_loupe->showPixels(
+        m_screen->pixels(QRect(pointer - reach, QSize(Loupe::kSpan, Loupe::kSpan))));
+    m_loupe->moveBeside(pointer);
+}
+
+bool X11Pick::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_running) return ScreenPick::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseMove:
+            follow();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_pressed = static_cast<QMouseEvent*>(event)->button();
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+            if (button != m_pressed) return true;
+            m_pressed = Qt::NoButton;
+            if (button == Qt::LeftButton) take();
+            if (button == Qt::RightButton) cancel();
+            return true;
+        }
+        case QEvent::ShortcutOverride:
+            // Taken as keys of the pick, not as any window's shortcuts.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+            keyPressed(*static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return event->isInputEvent() || ScreenPick::eventFilter(watched, event);
+    }
+}
+
+void X11Pick::keyPressed(const QKeyEvent& event) {
+    const int step = event.modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            m_screen->movePointerBy(-step, 0);
+            break;
+        case Qt::Key_Right:
+            m_screen->movePointerBy(step, 0);
+            break;
+        case Qt::Key_Up:
+            m_screen->movePointerBy(0, -step);
+            break;
+        case Qt::Key_Down:
+            m_screen->movePointerBy(0, step);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            take();
+            return;
+        case Qt::Key_Escape:
+            cancel();
+            return;
+        default:
+            return;
+    }
+    follow();
+}
+
+void X11Pick::take() {
+    if (!m_grabbed) return;
+    const QPoint pointer = m_screen->pointer();
+    const QColor color = m_screen->pixels(QRect(pointer, QSize(1, 1))).pixelColor(0, 0);
+    finish();
+    emit picked(fromQColor(color));
+}
+
+void X11Pick::cancel() {
+    finish();
+    emit cancelled();
+}
+
+void X11Pick::fail(const QString& message) {
+    finish();
+    emit failed(message);
+}
+
+void X11Pick::finish() {
+    if (!m_running) return;
+    m_running = false;
+    qApp->removeEventFilter(this);
+    if (m_loupe) {
+        if (QWindow* window = m_loupe->windowHandle()) {
+            window->setKeyboardGrabEnabled(false);
+            window->setMouseGrabEnabled(false);
+        }
+        m_loupe->hide();
+    }
+    m_grabbed = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace tessaline

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "ui/pick/x11_screen.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+#include <bit>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && QT_CONFIG(xcb)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#define TESSALINE_X11 1
+#endif
+
+namespace tessaline {
+
+#ifdef TESSALINE_X11
+
+namespace {
+
+// One channel of a pixel value, by the visual's mask for it, as 0..255.
+class ChannelMask {
+public:
+    explicit ChannelMask(unsigned long mask)
+        : m_mask(mask),
+          m_shift(mask == 0 ? 0 : std::countr_zero(mask)),
+          m_largest(mask == 0 ? 0 : mask >> m_shift) {}
+
+    int of(unsigned long pixel) const {
+        if (m_largest == 0) return 0;
+        const unsigned long value = (pixel & m_mask) >> m_shift;
+        return static_cast<int>((value * 255 + m_largest / 2) / m_largest);
+    }
+
+private:
+    unsigned long m_mask;
+    int m_shift;
+    unsigned long m_largest;
+};
+
+Window rootOf(Display* display) {
+    return DefaultRootWindow(display);
+}
+
+}  // namespace
+
+std::optional<X11Screen> X11Screen::ofApplication() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    if (display == nullptr) return std::nullopt;
+    return X11Screen(display);
+}
+
+QRect X11Screen::bounds() const {
+    const int screen = DefaultScreen(m_display);
+    return QRect(0, 0, DisplayWidth(m_display, screen), DisplayHeight(m_display, screen));
+}
+
+QPoint X11Screen::pointer() const {
+    Window root = 0;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    int inChildX = 0;
+    int inChildY = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(m_display, rootOf(m_display), &root, &child, &x, &y, &inChildX, &inChildY,
+                  &buttons);
+    return QPoint(x, y);
+}
+
+void X11Screen::movePointerBy(int dx, int dy) const {
+    XWarpPointer(m_display, 0, 0, 0, 0, 0, 0, dx, dy);
+    XFlush(m_display);
+}
+
+QImage X11Screen::pixels(const QRect& area) const {
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QRect shown = area.intersected(bounds());
+    if (shown.isEmpty()) return image;
+    // The server answers a request off the screen with an error, and Qt's
+    // error handler drops it: no picture then, and the area stays black.
+    XImage* shot = XGetImage(m_display, rootOf(m_display), shown.x(), shown.y(),
+                             static_cast<unsigned int>(shown.width()),
+                             static_cast<unsigned int>(shown.height()), AllPlanes, ZPixmap);
+    if (shot == nullptr) return image;
+    const ChannelMask red(shot->red_mask);
+    const ChannelMask green(shot->green_mask);
+    const ChannelMask blue(shot->blue_mask);
+    const QPoint offset = shown.topLeft() - area.topLeft();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            image.setPixel(offset.x() + x, offset.y() + y,
+                           qRgb(red.of(pixel), green.of(pixel), blue.of(pixel)));
+        }
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+#else
+
+// Elsewhere there is no X11 screen to read.
+std::optional<X11Screen> X11Screen::ofApplication() {
+    return std::nullopt;
+}
+QRect X11Screen::bounds() const {
+    return {};
+}
+QPoint X11Screen::pointer() const {
+    return {};
+}
+void X11Screen::movePointerBy(int, int) const {}
+QImage X11Screen::pixels(const QRect& area) const {
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+#endif
+
+}  // namespace tessaline

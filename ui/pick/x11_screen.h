@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+struct _XDisplay;
+
+namespace tessaline {
+
+// The X11 screen as the X server has it, in its own pixels (the device
+// pixels, which Qt divides by its scale at 120 or 144 dpi): the pointer, and
+// the colours of the pixels. On Qt's own connection to the display.
+class X11Screen {
+public:
+    // The application's X11 screen; none when the application is not on X11.
+    static std::optional<X11Screen> ofApplication();
+
+    // The whole screen, every monitor on it.
+    QRect bounds() const;
+    // The pixel under the pointer's hot spot.
+    QPoint pointer() const;
+    // Moves the pointer, as the mouse would; the server keeps it on the screen.
+    void movePointerBy(int dx, int dy) const;
+    // The colours of the pixels of `area` as the screen shows them (the
+    // pointer's image is never among them); where the area leaves the
+    // screen, black.
+    QImage pixels(const QRect& area) const;
+
+private:
+    explicit X11Screen(_XDisplay* display) : m_display(display) {}
+
+    _XDisplay* m_display;
+};
+
+}  // namespace tessaline
