@@ -135,6 +135,12 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool TfrmMain::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (auto* box = qobject_cast<ChannelEdit*>(focusWidget())) box->finishTabFocus();
+    return moved;
+}
+
 bool TfrmMain::transferKeyPressed(QKeyEvent* event) {
     const QWidget* focused = focusWidget();
     // The value boxes keep Copy and Paste for their text and never hand

@@ -47,6 +47,9 @@ protected:
     // The letters of the buttons' access keys work without Alt while a bar or
     // a button has the focus; edit boxes take them as text.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab. Once Qt has told assistive technology of the new
+    // focus, a value box they reached selects its text (ChannelEdit).
+    bool focusNextPrevChild(bool next) override;
     // A colour dropped anywhere but on a value box, which takes text drops
     // itself, is applied as a paste is; anything else is refused.
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // What assistive technology reads of the window, through Qt's accessibility
-// interfaces: the role, name, description and value of every control, and
-// the events that tell a screen reader the hex text has changed.
+// interfaces: the role, name, description and value of every control, the
+// events that tell a screen reader the hex text has changed, and the order
+// of the events Tab sends.
 #include <gtest/gtest.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMetaEnum>
 #include <QTest>
 #include <algorithm>
@@ -196,6 +198,115 @@ TEST_F(AccessibilityTest, ABarsChangeAnnouncesItsValueAndTheNewColours) {
     EXPECT_TRUE(sent(ui().txtRGBCol, QAccessible::DescriptionChanged));
     EXPECT_EQ(read(ui().txtBlueCol).description, "#0000C8");
     EXPECT_EQ(read(ui().txtBlue).value, "200");
+}
+
+// --- The boxes ---------------------------------------------------------------
+
+std::vector<QLineEdit*> swatchesOf(const test::WindowControls& ui) {
+    return {ui.txtRedCol, ui.txtGreenCol, ui.txtBlueCol, ui.txtRGBCol, ui.txtWinPalCol};
+}
+
+std::vector<QLineEdit*> valueBoxesOf(const test::WindowControls& ui) {
+    return {ui.txtRed, ui.txtGreen, ui.txtBlue};
+}
+
+TEST_F(AccessibilityTest, SwatchesAreReadOnlyAndValueBoxesEditable) {
+    for (QLineEdit* swatch : swatchesOf(ui())) {
+        QAccessibleInterface& iface = accessible(swatch);
+        EXPECT_TRUE(iface.state().readOnly) << swatch->objectName().toStdString();
+        EXPECT_FALSE(iface.state().editable) << swatch->objectName().toStdString();
+        EXPECT_EQ(iface.editableTextInterface(), nullptr) << swatch->objectName().toStdString();
+    }
+    for (QLineEdit* box : valueBoxesOf(ui())) {
+        QAccessibleInterface& iface = accessible(box);
+        EXPECT_TRUE(iface.state().editable) << box->objectName().toStdString();
+        EXPECT_FALSE(iface.state().readOnly) << box->objectName().toStdString();
+        EXPECT_NE(iface.editableTextInterface(), nullptr) << box->objectName().toStdString();
+    }
+}
+
+// A box's text as Orca 43 reads it: run by run from the first character
+// (the attribute run at each offset, from that offset on), runs of one
+// language joined into one, that text then spoken.
+QString readRunByRun(QAccessibleTextInterface& text) {
+    std::vector<std::pair<int, int>> runs;
+    for (int offset = 0; offset < text.characterCount();) {
+        int start = 0, end = 0;
+        text.attributes(offset, &start, &end);
+        if (runs.empty())
+            runs.emplace_back(std::max(start, offset), end);
+        else
+            runs.back().second = end;
+        offset = std::max(end, offset + 1);
+    }
+    return runs.empty() ? QString() : text.text(runs.front().first, runs.back().second);
+}
+
+TEST_F(AccessibilityTest, AValueBoxIsReadWhole) {
+    ui().sbRed->setValue(255);
+    // Each text stays as typed: the bar takes it without writing it back.
+    for (const QString text : {"255", "0255", "$FF", "0x0000FF", "300"}) {
+        pasteOver(*ui().txtRed, text);
+        ASSERT_EQ(ui().txtRed->text(), text);
+        QAccessibleTextInterface* iface = accessible(ui().txtRed).textInterface();
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->characterCount(), text.size());
+        EXPECT_EQ(readRunByRun(*iface), text);
+        // Each character on the box's line, each to the right of the one before;
+        // a box scrolls a text too wide for it as it paints, the caret in view.
+        ui().txtRed->repaint();
+        const QRect box(ui().txtRed->mapToGlobal(QPoint(0, 0)), ui().txtRed->size());
+        for (int i = 0; i < text.size(); ++i) {
+            const QRect character = iface->characterRect(i);
+            EXPECT_GT(character.center().y(), box.top()) << text.toStdString() << " " << i;
+            EXPECT_LT(character.center().y(), box.bottom()) << text.toStdString() << " " << i;
+            if (i > 0) {
+                EXPECT_GT(character.x(), iface->characterRect(i - 1).x());
+            }
+        }
+        EXPECT_TRUE(box.contains(iface->characterRect(int(text.size()) - 1).center()))
+            << text.toStdString();
+    }
+}
+
+// --- Tab -----------------------------------------------------------------
+
+bool isTextEvent(QAccessible::Event type) {
+    return type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged;
+}
+
+// A screen reader takes the first event that puts a control under the caret
+// or the focus as the news that the focus is there: a text event before the
+// focus event makes it move there silently, and read the focus event as old
+// news or the selection before the box. So Tab, each way round the window,
+// must tell of the focus first, a swatch must send no text events at all
+// (it has no text), and a value box must still end with its text selected.
+TEST_F(AccessibilityTest, TabTellsOfTheFocusBeforeAnyTextEvent) {
+    ui().sbRed->setValue(254);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        ui().sbRed->setFocus();
+        for (int stop = 0; stop < 13; ++stop) {
+            seenEvents().clear();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget* reached = QApplication::focusWidget();
+            const std::string where = reached->objectName().toStdString();
+            std::vector<QString> events;
+            for (const SeenEvent& event : seenEvents())
+                if (event.object == reached &&
+                    (event.type == QAccessible::Focus || isTextEvent(event.type)))
+                    events.push_back(
+                        QMetaEnum::fromType<QAccessible::Event>().valueToKey(event.type));
+            ASSERT_FALSE(events.empty()) << where;
+            EXPECT_EQ(events.front(), "Focus") << where;
+            if (qobject_cast<SwatchEdit*>(reached)) {
+                EXPECT_EQ(events, std::vector<QString>{"Focus"}) << where;
+            } else if (auto* box = qobject_cast<ChannelEdit*>(reached)) {
+                EXPECT_EQ(box->selectedText(), box->text()) << where;
+                EXPECT_TRUE(box->hasSelectedText()) << where;
+            }
+        }
+        EXPECT_EQ(QApplication::focusWidget(), ui().sbRed) << "thirteen stops round";
+    }
 }
 
 }  // namespace

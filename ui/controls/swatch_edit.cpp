@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include "ui/accessibility/line_edit_accessible.h"
 #include "ui/controls/qt_color.h"
 #include "ui/transfer/color_transfer.h"
 
@@ -78,6 +80,17 @@ bool SwatchEdit::event(QEvent* event) {
         return true;
     }
     return QLineEdit::event(event);
+}
+
+// A box selects its text when Tab brings the focus, and tells assistive
+// technology that its caret moved, before Qt tells it that the focus came:
+// a screen reader then moves to the swatch on the caret, silently, and
+// takes the focus that follows for old news. A swatch has no text to
+// select; taken as any other focus, it moves no caret.
+void SwatchEdit::focusInEvent(QFocusEvent* event) {
+    if (!selectsTextOnFocus(event->reason())) return QLineEdit::focusInEvent(event);
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
 }
 
 void SwatchEdit::keyPressEvent(QKeyEvent* event) {
