@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include "picker/color_names.h"
 #include "ui/transfer/color_transfer.h"
 
 namespace tessaline {
@@ -44,7 +45,8 @@ void HexLabel::setCaption(const std::string& caption) {
 // The tip is made when asked for, so it always holds the text shown.
 bool HexLabel::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        const QString tip = QString::fromStdString(hexTextWithName(text().toStdString(), " · "));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
         return true;
     }
     return QLabel::event(event);

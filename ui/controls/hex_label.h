@@ -10,7 +10,8 @@ namespace tessaline {
 
 // The label that shows the hex text, as the handlers see it. Its text can
 // be selected with the mouse and copied from its context menu, and its tip
-// shows the whole text, which can be wider than the label.
+// shows the whole text, which can be wider than the label, with the name of
+// its colour.
 class HexLabel : public QLabel, public Label {
     Q_OBJECT
 public:

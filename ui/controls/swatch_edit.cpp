@@ -14,6 +14,7 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include "picker/color_names.h"
 #include "ui/accessibility/line_edit_accessible.h"
 #include "ui/controls/qt_color.h"
 #include "ui/transfer/color_transfer.h"
@@ -76,7 +77,9 @@ void SwatchEdit::copyColor() {
 // The tip is made when asked for, so it always names the colour shown.
 bool SwatchEdit::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), colorText(), this);
+        const QString tip =
+            QString::fromStdString(hexTextWithName(colorText().toStdString(), " · "));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
         return true;
     }
     return QLineEdit::event(event);

@@ -13,8 +13,9 @@ namespace tessaline {
 // A read-only box used only for its background colour: the channel swatches,
 // the combined swatch and the chosen colour's swatch. Assistive technology
 // reads it as read-only text with its colour as #RRGGBB in its description,
-// and a focus rectangle shows when it has the focus. Its colour can be taken
-// out: Copy, its context menu and a drag carry it as "#RRGGBB".
+// its tip names the colour, and a focus rectangle shows when it has the
+// focus. Its colour can be taken out: Copy, its context menu and a drag
+// carry it as "#RRGGBB".
 class SwatchEdit : public QLineEdit, public Swatch {
     Q_OBJECT
     Q_CLASSINFO("AccessibleRole", "EditableText")
