@@ -12,6 +12,7 @@
 
 #include "picker/apply_color.h"
 #include "picker/choose_handler.h"
+#include "ui/accessibility/color_announcer.h"
 #include "ui/color_dialog/color_dialog.h"
 #include "ui/look/text_height_scaling.h"
 #include "ui/look/window_place.h"
@@ -59,6 +60,10 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     m_sync = std::make_unique<ChannelSync>(pickerControls());
     setAcceptDrops(true);
+
+    m_announcer = new ColorAnnouncer(this, m_ui->lblHexValue->text());
+    connect(m_ui->lblHexValue, &HexLabel::captionWritten, m_announcer,
+            &ColorAnnouncer::hexTextWritten);
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -15,6 +15,7 @@ class TfrmMain;
 
 namespace tessaline {
 
+class ColorAnnouncer;
 class TColorDialog;
 
 // The picker's one window, `frmMain`. Its controls and their wiring come from
@@ -75,6 +76,8 @@ private:
     // The colour dialog component, dlgColor; a child of the window, it keeps
     // its colour and custom colours for the life of the window.
     TColorDialog* m_dlgColor = nullptr;
+    // Speaks each new colour to a screen reader once it settles.
+    ColorAnnouncer* m_announcer = nullptr;
     ErrorReport m_errorReport;
 };
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What assistive technology reads of the window, through Qt's accessibility
 // interfaces: the role, name, description and value of every control, the
-// events that tell a screen reader the hex text has changed, and the order
-// of the events Tab sends.
+// events that tell a screen reader the hex text has changed, the order of
+// the events Tab sends, and the colour announced once it settles. What Orca
+// itself says is checked on a real X server (tests/e2e/screen_reader_e2e.sh).
 #include <gtest/gtest.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -10,6 +11,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QTest>
 #include <algorithm>
@@ -19,11 +23,13 @@
 
 #include "tests/support/qt_print.h"
 #include "tests/support/window_fixture.h"
+#include "ui/accessibility/color_announcer.h"
 
 namespace tessaline {
 namespace {
 
 using test::pasteOver;
+using test::retype;
 
 QAccessibleInterface& accessible(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -307,6 +313,130 @@ TEST_F(AccessibilityTest, TabTellsOfTheFocusBeforeAnyTextEvent) {
         }
         EXPECT_EQ(QApplication::focusWidget(), ui().sbRed) << "thirteen stops round";
     }
+}
+
+// --- The colour, once it settles -------------------------------------------
+
+class ColorAnnouncementTest : public AccessibilityTest {
+protected:
+    ColorAnnouncer& announcer() const { return *window.findChild<ColorAnnouncer*>(); }
+    ColorNotice& notice() const { return *window.findChild<ColorNotice*>(); }
+
+    // What the notice said each time it appeared since the events were cleared.
+    std::vector<QString> announced() const {
+        std::vector<QString> names;
+        for (const SeenEvent& event : seenEvents())
+            if (event.object == &notice() && event.type == QAccessible::ObjectShow)
+                names.push_back(event.name);
+        return names;
+    }
+
+    // Runs `act` and waits for the first announcement after it; gives what
+    // was announced and how long after `act` the first came.
+    std::pair<std::vector<QString>, qint64> announcedAfter(const std::function<void()>& act) {
+        seenEvents().clear();
+        act();
+        QElapsedTimer sinceAct;
+        sinceAct.start();
+        EXPECT_TRUE(announced().empty()) << "announced before the colour settled";
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !announced().empty(); }, 5000))
+            << "nothing announced";
+        return {announced(), sinceAct.elapsed()};
+    }
+};
+
+TEST_F(ColorAnnouncementTest, TheAnnouncerIsANotificationInAStatusBarThatNoOneSees) {
+    EXPECT_EQ(accessible(&announcer()).role(), QAccessible::StatusBar);
+    EXPECT_EQ(accessible(&notice()).role(), QAccessible::Notification);
+    EXPECT_EQ(accessible(&notice()).parent()->object(), &announcer());
+    EXPECT_EQ(accessible(&announcer()).parent()->object(), &window);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(&announcer()), static_cast<QWidget*>(&notice())}) {
+        EXPECT_TRUE(widget->size().isEmpty());
+        EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(announcer().announcement(), "#000000, black");
+}
+
+// Every route that sets a colour ends in the hex text being written: each is
+// announced once, when it has settled, as the hex text shows it and with
+// the colour's name.
+TEST_F(ColorAnnouncementTest, EachNewColourIsAnnouncedOnceWhenItSettles) {
+    struct Step {
+        const char* what;
+        std::function<void(const test::WindowControls&)> act;
+        QString announcement;
+    };
+    const Step steps[] = {
+        {"End on the red bar",
+         [](const test::WindowControls& ui) {
+             ui.sbRed->setFocus();
+             QTest::keyClick(ui.sbRed, Qt::Key_End);
+         },
+         "#FF0000, red"},
+        {"128 typed into the green box",
+         [](const test::WindowControls& ui) { retype(*ui.txtGreen, "128"); },
+         "#FF8000, near darkorange"},
+        {"#336699 pasted on the blue bar",
+         [](const test::WindowControls& ui) {
+             QApplication::clipboard()->setText("#336699");
+             ui.sbBlue->setFocus();
+             QTest::keyClick(ui.sbBlue, Qt::Key_V, Qt::ControlModifier);
+         },
+         "#336699, near steelblue"},
+        {"thirty steps of the blue bar",
+         [](const test::WindowControls& ui) {
+             for (int i = 0; i < 30; ++i) QTest::keyClick(ui.sbBlue, Qt::Key_Right);
+         },
+         "#3366B7, near royalblue"},
+        {"300 in the red box, then a step of the green bar: a channel outside 0..255 "
+         "names no colour",
+         [](const test::WindowControls& ui) {
+             ui.sbRed->setValue(255);
+             pasteOver(*ui.txtRed, "300");
+             ui.sbGreen->setFocus();
+             QTest::keyClick(ui.sbGreen, Qt::Key_Right);
+         },
+         "#12C67B7"},
+        {"#008000 chosen in the colour dialog",
+         [](const test::WindowControls& ui) { QTest::mouseClick(ui.cmdChoose, Qt::LeftButton); },
+         "#008000, green"},
+        {"the same chosen again: the hex text stays, but a colour was chosen",
+         [](const test::WindowControls& ui) { QTest::mouseClick(ui.cmdChoose, Qt::LeftButton); },
+         "#008000, green"},
+    };
+    answer = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0x00, 0x80, 0x00));
+        dialog.accept();
+    };
+    const qint64 settle = ColorAnnouncer::kSettleTime.count();
+    for (const Step& step : steps) {
+        const auto [names, after] = announcedAfter([&] { step.act(ui()); });
+        EXPECT_EQ(names, std::vector<QString>{step.announcement}) << step.what;
+        EXPECT_GE(after, settle * 9 / 10) << step.what;
+        EXPECT_EQ(announcer().announcement(), step.announcement) << step.what;
+    }
+    // Nothing more comes after the last.
+    QTest::qWait(int(settle) * 3 / 2);
+    EXPECT_EQ(announced().size(), 1u);
+}
+
+// A thumb held still after a drag has not settled: the colour is announced
+// once the button is let go.
+TEST_F(ColorAnnouncementTest, NothingIsAnnouncedWhileAMouseButtonIsHeld) {
+    const qint64 settle = ColorAnnouncer::kSettleTime.count();
+    ChannelScrollBar& bar = *ui().sbGreen;
+    const QPoint thumb(16 + 8, bar.height() / 2);  // the thumb sits at the left end
+    seenEvents().clear();
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, thumb);
+    QTest::mouseMove(&bar, thumb + QPoint(60, 0));
+    ASSERT_GT(bar.value(), 0) << "the drag moved nothing";
+    QTest::qWait(int(settle) * 2);
+    EXPECT_TRUE(announced().empty());
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, thumb + QPoint(60, 0));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !announced().empty(); }, 5000));
+    EXPECT_EQ(announced(), std::vector<QString>{announcer().announcement()});
+    EXPECT_TRUE(announcer().announcement().startsWith(ui().lblHexValue->text() + ", "));
 }
 
 }  // namespace

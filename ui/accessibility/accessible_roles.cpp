@@ -18,6 +18,8 @@ std::optional<QAccessible::Role> roleNamed(const char* name) {
     if (qstrcmp(name, "Window") == 0) return QAccessible::Window;
     if (qstrcmp(name, "Graphic") == 0) return QAccessible::Graphic;
     if (qstrcmp(name, "EditableText") == 0) return QAccessible::EditableText;
+    if (qstrcmp(name, "StatusBar") == 0) return QAccessible::StatusBar;
+    if (qstrcmp(name, "Notification") == 0) return QAccessible::Notification;
     return std::nullopt;
 }
 

@@ -8,9 +8,10 @@ namespace tessaline {
 // class information, Q_CLASSINFO("AccessibleRole", "Window") for the main
 // window (a frame to AT-SPI, not the "filler" of an unknown widget),
 // "Graphic" for the gradient strips (pictures, read by their names),
-// and "EditableText" for the value boxes and swatches (read through
-// LineEditAccessible). Qt's own interfaces serve every other control.
-// Installed once per process; later calls change nothing.
+// "EditableText" for the value boxes and swatches (read through
+// LineEditAccessible), and "StatusBar" and "Notification" for the colour
+// announcer. Qt's own interfaces serve every other control. Installed once
+// per process; later calls change nothing.
 void installAccessibleRoles();
 
 // The class information that names a class's role.

@@ -32,6 +32,7 @@ void HexLabel::contextMenuEvent(QContextMenuEvent* event) {
 
 void HexLabel::setCaption(const std::string& caption) {
     const QString text = QString::fromStdString(caption);
+    emit captionWritten(text);
     if (text == this->text()) return;
     setText(text);
     // A selectable label lays out a new text when it next paints, and the

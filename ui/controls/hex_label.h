@@ -19,6 +19,11 @@ public:
 
     void setCaption(const std::string& caption) override;
 
+signals:
+    // Every write of the hex text, a change or not: the end of every route
+    // that sets a colour.
+    void captionWritten(const QString& caption);
+
 protected:
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
