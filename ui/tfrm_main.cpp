@@ -13,6 +13,7 @@
 #include "picker/apply_color.h"
 #include "picker/choose_handler.h"
 #include "ui/accessibility/color_announcer.h"
+#include "ui/accessibility/keyboard_menu.h"
 #include "ui/color_dialog/color_dialog.h"
 #include "ui/look/text_height_scaling.h"
 #include "ui/look/window_place.h"
@@ -64,6 +65,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_announcer = new ColorAnnouncer(this, m_ui->lblHexValue->text());
     connect(m_ui->lblHexValue, &HexLabel::captionWritten, m_announcer,
             &ColorAnnouncer::hexTextWritten);
+    addContextMenuKey(*this);
 }
 
 TfrmMain::~TfrmMain() = default;
