@@ -13,6 +13,8 @@
 
 #include "picker/apply_color.h"
 #include "picker/choose_handler.h"
+#include "ui/accessibility/color_announcer.h"
+#include "ui/accessibility/keyboard_menu.h"
 #include "ui/color_dialog/color_dialog.h"
 #include "ui/look/text_height_scaling.h"
 #include "ui/look/window_place.h"
@@ -71,6 +73,10 @@ TfrmMain::TfrmMain(QWidget* parent)
         runHandler([this, color] { applyColor(pickerControls(), color); });
     });
     connect(m_screenPicker, &ScreenPicker::failed, this, &TfrmMain::reportPickFailure);
+    m_announcer = new ColorAnnouncer(this, m_ui->lblHexValue->text());
+    connect(m_ui->lblHexValue, &HexLabel::captionWritten, m_announcer,
+            &ColorAnnouncer::hexTextWritten);
+    addContextMenuKey(*this);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -145,6 +151,12 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TfrmMain::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (auto* box = qobject_cast<ChannelEdit*>(focusWidget())) box->finishTabFocus();
+    return moved;
 }
 
 bool TfrmMain::transferKeyPressed(QKeyEvent* event) {

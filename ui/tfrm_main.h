@@ -15,6 +15,7 @@ class TfrmMain;
 
 namespace tessaline {
 
+class ColorAnnouncer;
 class TColorDialog;
 class ScreenPicker;
 
@@ -51,6 +52,9 @@ protected:
     // The letters of the buttons' access keys work without Alt while a bar or
     // a button has the focus; edit boxes take them as text.
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab. Once Qt has told assistive technology of the new
+    // focus, a value box they reached selects its text (ChannelEdit).
+    bool focusNextPrevChild(bool next) override;
     // A colour dropped anywhere but on a value box, which takes text drops
     // itself, or on the control the drag started from, is applied as a paste
     // is; anything else is refused.
@@ -79,6 +83,8 @@ private:
     // its colour and custom colours for the life of the window.
     TColorDialog* m_dlgColor = nullptr;
     ScreenPicker* m_screenPicker = nullptr;
+    // Speaks each new colour to a screen reader once it settles.
+    ColorAnnouncer* m_announcer = nullptr;
     ErrorReport m_errorReport;
 };
 

@@ -447,14 +447,23 @@ TEST_F(ColorTransferTest, TheHexTextIsSelectableAndCopiedFromItsMenuButTakesNoFo
                     [](QMenu& menu) { EXPECT_FALSE(actionNamed(menu, "Copy")->isEnabled()); });
 }
 
+// The tips name the colour too; a hex text longer than #RRGGBB, for a
+// channel outside 0..255, stands for no one colour and stays alone.
 TEST_F(ColorTransferTest, TheHexTextAndEachSwatchShowTheirWholeTextInATip) {
     retype(*ui().txtGreen, "-5");  // the bar is at 0 already: the text stays
     ui().sbBlue->setValue(1);      // and the hex text is wider than the label
     ASSERT_EQ(ui().lblHexValue->text(), "#00FFFFFFFB01");
     EXPECT_EQ(toolTipOf(ui().lblHexValue), "#00FFFFFFFB01");
-    EXPECT_EQ(toolTipOf(ui().txtBlueCol), "#000001");
-    EXPECT_EQ(toolTipOf(ui().txtRGBCol), "#00FB01");
-    EXPECT_EQ(toolTipOf(ui().txtWinPalCol), hexOf(ui().txtWinPalCol));
+    EXPECT_EQ(toolTipOf(ui().txtBlueCol), "#000001 · near black");
+    EXPECT_EQ(toolTipOf(ui().txtRGBCol), "#00FB01 · near lime");
+    EXPECT_EQ(toolTipOf(ui().txtWinPalCol), "#FFFFFF · white");
+    retype(*ui().txtGreen, "127");
+    ui().sbRed->setValue(255);
+    ui().sbBlue->setValue(80);
+    ASSERT_EQ(ui().lblHexValue->text(), "#FF7F50");
+    EXPECT_EQ(toolTipOf(ui().lblHexValue), "#FF7F50 · coral");
+    EXPECT_EQ(toolTipOf(ui().txtRGBCol), "#FF7F50 · coral");
+    EXPECT_EQ(toolTipOf(ui().txtGreenCol), "#007F00 · near green");
 }
 
 // --- Paste -----------------------------------------------------------------

@@ -3,9 +3,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QMetaClassInfo>
 #include <QWidget>
 #include <optional>
+
+#include "ui/accessibility/line_edit_accessible.h"
 
 namespace tessaline {
 
@@ -14,6 +17,9 @@ namespace {
 std::optional<QAccessible::Role> roleNamed(const char* name) {
     if (qstrcmp(name, "Window") == 0) return QAccessible::Window;
     if (qstrcmp(name, "Graphic") == 0) return QAccessible::Graphic;
+    if (qstrcmp(name, "EditableText") == 0) return QAccessible::EditableText;
+    if (qstrcmp(name, "StatusBar") == 0) return QAccessible::StatusBar;
+    if (qstrcmp(name, "Notification") == 0) return QAccessible::Notification;
     return std::nullopt;
 }
 
@@ -28,6 +34,9 @@ QAccessibleInterface* pickerInterface(const QString& className, QObject* object)
     if (info < meta->classInfoOffset()) return nullptr;
     const auto role = roleNamed(meta->classInfo(info).value());
     if (!role) return nullptr;
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(object);
+        lineEdit && *role == QAccessible::EditableText)
+        return new LineEditAccessible(lineEdit);
     return new QAccessibleWidget(static_cast<QWidget*>(object), *role);
 }
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolTip>
 
+#include "picker/color_names.h"
 #include "picker/color_text.h"
 #include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
@@ -39,6 +40,7 @@ void HexLabel::contextMenuEvent(QContextMenuEvent* event) {
 
 void HexLabel::setCaption(const std::string& caption) {
     const QString text = QString::fromStdString(caption);
+    emit captionWritten(text);
     if (text == this->text()) return;
     setText(text);
     // A selectable label lays out a new text when it next paints, and the
@@ -52,7 +54,8 @@ void HexLabel::setCaption(const std::string& caption) {
 // The tip is made when asked for, so it always holds the text shown.
 bool HexLabel::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        const QString tip = QString::fromStdString(hexTextWithName(text().toStdString(), " · "));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
         return true;
     }
     return QLabel::event(event);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,6 +14,8 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include "picker/color_names.h"
+#include "ui/accessibility/line_edit_accessible.h"
 #include "ui/controls/qt_color.h"
 #include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
@@ -77,10 +80,23 @@ void SwatchEdit::copyColor() {
 // The tip is made when asked for, so it always names the colour shown.
 bool SwatchEdit::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), colorText(), this);
+        const QString tip =
+            QString::fromStdString(hexTextWithName(colorText().toStdString(), " · "));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
         return true;
     }
     return QLineEdit::event(event);
+}
+
+// A box selects its text when Tab brings the focus, and tells assistive
+// technology that its caret moved, before Qt tells it that the focus came:
+// a screen reader then moves to the swatch on the caret, silently, and
+// takes the focus that follows for old news. A swatch has no text to
+// select; taken as any other focus, it moves no caret.
+void SwatchEdit::focusInEvent(QFocusEvent* event) {
+    if (!selectsTextOnFocus(event->reason())) return QLineEdit::focusInEvent(event);
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
 }
 
 void SwatchEdit::keyPressEvent(QKeyEvent* event) {

@@ -12,11 +12,13 @@ namespace tessaline {
 
 // A read-only box used only for its background colour: the channel swatches,
 // the combined swatch and the chosen colour's swatch. Assistive technology
-// reads its colour as #RRGGBB in its description, and a focus rectangle
-// shows when it has the focus. Its colour can be taken out: Copy, its
-// context menu and a drag carry it as "#RRGGBB".
+// reads it as read-only text with its colour as #RRGGBB in its description,
+// its tip names the colour, and a focus rectangle shows when it has the
+// focus. Its colour can be taken out: Copy, its context menu and a drag
+// carry it as "#RRGGBB".
 class SwatchEdit : public QLineEdit, public Swatch {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "EditableText")
     Q_PROPERTY(QColor background READ background WRITE setBackground)
 public:
     explicit SwatchEdit(QWidget* parent = nullptr);
@@ -30,6 +32,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

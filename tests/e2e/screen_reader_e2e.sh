@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# What a screen reader says of the built picker: Debian's Orca on an X display
+# of its own, in the program's D-Bus session and accessibility bus, driven
+# with xdotool as a blind user drives the picker. Orca's own debug log holds
+# each thing it says as a line "SPEECH OUTPUT: '...'".
+#   screen_reader_e2e.sh BUILD_DIR ORCA AT_SPI_BUS_LAUNCHER
+# Orca writes its log through a terminal (script(1)), where Python writes
+# line by line rather than in blocks, so each step waits until Orca has said
+# what it should, and every wait is bounded. Every process it starts is
+# ended when it ends.
+set -euo pipefail
+build=$1
+orca=$2
+bus_launcher=$3
+
+lifetime=170
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+
+fail() {
+  echo "screen reader e2e: $*" >&2
+  if [[ -s $work/orca.log ]]; then
+    echo "what Orca said:" >&2
+    spoken | tail -n 40 | sed 's/^/  /' >&2
+  fi
+  [[ -s $work/picker.log ]] && sed 's/^/picker: /' "$work/picker.log" >&2
+  exit 1
+}
+
+# Everything Orca has said so far, one utterance a line, in order.
+spoken() {
+  tr -d '\r' 2>/dev/null <"$work/orca.log" | sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' *{.*/\1/p"
+}
+# What Orca has said since the mark, an earlier count of utterances, as one line.
+said_since() { spoken | tail -n +$(($1 + 1)) | tr '\n' ' '; }
+mark() { spoken | wc -l; }
+# Waits until Orca has said, since the mark, each of the phrases in turn.
+heard_in_order() {
+  local text
+  text=$(said_since "$1")
+  shift
+  for phrase in "$@"; do
+    [[ $text == *"$phrase"* ]] || return 1
+    text=${text#*"$phrase"}
+  done
+}
+expect_heard() {
+  local since=$1 what=$2
+  shift 2
+  wait_for 15 heard_in_order "$since" "$@" ||
+    fail "$what: did not hear $(printf "'%s' " "$@")in that order; heard: $(said_since "$since")"
+}
+
+start_xvfb
+use_own_home
+timeout -k 2 $lifetime openbox --sm-disable >"$work/openbox.log" 2>&1 &
+helpers+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wait_for 10 wm_ready || fail "openbox did not start"
+
+# A session bus and, launched on it as a desktop launches it, the
+# accessibility bus, which the launcher announces on the root window.
+timeout -k 2 $lifetime dbus-daemon --session --nofork --nopidfile \
+  --address="unix:path=$work/session-bus" --print-address=1 >"$work/session-address" \
+  2>"$work/session.log" &
+helpers+=($!)
+wait_for 10 test -s "$work/session-address" || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-address")
+export DBUS_SESSION_BUS_ADDRESS
+timeout -k 2 $lifetime "$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+helpers+=($!)
+a11y_bus_announced() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
+wait_for 10 a11y_bus_announced || fail "the accessibility bus was not announced"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout -k 2 $lifetime "$build/app/tessaline-color-picker" \
+  >"$work/picker.log" 2>&1 &
+picker=$!
+windows() { xdotool search --onlyvisible --name '^Tessaline Color Picker$' 2>/dev/null || true; }
+wait_for 20 eval '[[ -n $(windows) ]]' || fail "no window titled Tessaline Color Picker"
+window=$(windows | head -n 1)
+timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+
+# One Orca, and so one speech server, for every step.
+timeout -k 2 $lifetime script -qfec "$(printf '%q ' "$orca" --replace --debug-file=/dev/tty)" \
+  "$work/orca.log" </dev/null >/dev/null 2>&1 &
+helpers+=($!)
+expect_heard 0 "starting Orca on the picker" "Screen reader on" "Red scroll bar 0"
+
+# --- Every stop, both ways round ---------------------------------------------
+# Name, role and value of each of the thirteen stops, from the red bar on.
+stops=(
+  "Green scroll bar 0"
+  "Blue scroll bar 0"
+  "Red value text. 0 selected"
+  "Green value text. 0 selected"
+  "Blue value text. 0 selected"
+  "Red colour read only text. #000000"
+  "Green colour read only text. #000000"
+  "Blue colour read only text. #000000"
+  "Combined colour read only text. #000000"
+  "Choose push button"
+  "Chosen colour read only text. #FFFFFF"
+  "Exit push button"
+  "Red scroll bar 0"
+)
+for stop in "${stops[@]}"; do
+  since=$(mark)
+  xdotool key Tab
+  expect_heard "$since" "Tab" "$stop"
+done
+# Shift+Tab from the red bar: Exit first, the red bar last (index -1).
+for ((i = ${#stops[@]} - 2; i >= -1; i--)); do
+  since=$(mark)
+  xdotool key shift+Tab
+  expect_heard "$since" "Shift+Tab" "${stops[i]}"
+done
+echo "screen reader e2e: all thirteen stops heard, Tab and Shift+Tab"
+
+# --- Each change of colour, then its hex text and name, once -----------------
+# Each step keeps what Orca said from its key until the next key of any
+# kind, a quiet second after the announcement included: more than the time
+# the picker lets a colour settle, so that a second announcement would show.
+step_names=()
+step_colours=()
+step_starts=()
+step_ends=()
+colour_step() {
+  step_names+=("$1")
+  step_colours+=("$2")
+  step_starts+=("$(mark)")
+}
+end_colour_step() {
+  sleep 1
+  step_ends+=("$(mark)")
+}
+
+colour_step "End on the red bar" "#FF0000, red"
+xdotool key End
+expect_heard "${step_starts[-1]}" "End on the red bar" "255" "#FF0000, red"
+end_colour_step
+
+colour_step "Home on the red bar" "#000000, black"
+xdotool key Home
+expect_heard "${step_starts[-1]}" "Home on the red bar" "0" "#000000, black"
+end_colour_step
+
+since=$(mark)
+xdotool key Tab Tab Tab Tab
+expect_heard "$since" "Tab to the green box" "Green value text"
+colour_step "128 typed into the green box" "#008000, green"
+xdotool type --delay 80 128
+expect_heard "${step_starts[-1]}" "128 typed into the green box" "1" "2" "8" "#008000, green"
+end_colour_step
+
+since=$(mark)
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+expect_heard "$since" "Shift+Tab to the red bar" "Red scroll bar 0"
+printf '%s' '#336699' | timeout -k 2 $lifetime xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+helpers+=($!)
+wait_for 5 eval '[[ $(timeout 5 xclip -selection clipboard -o 2>/dev/null) == "#336699" ]]' ||
+  fail "xclip did not take #336699"
+colour_step "#336699 pasted on the red bar" "#336699, near steelblue"
+xdotool key ctrl+v
+expect_heard "${step_starts[-1]}" "a paste of #336699" "51" "#336699, near steelblue"
+end_colour_step
+
+# Held down, the key repeats as X repeats it, the bar stepping each time.
+colour_step "Right held on the red bar" "#"
+xdotool keydown Right
+sleep 1.5
+xdotool keyup Right
+expect_heard "${step_starts[-1]}" "Right held on the red bar" "6699, "
+end_colour_step
+# The key repeated: red went on well past the 51 of the paste.
+held=$(spoken | sed -n "$((step_starts[-1] + 1)),$((step_ends[-1]))p" | grep -o '^#[0-9A-F]\{6\}' || true)
+[[ -n $held ]] && ((16#${held:1:2} > 61)) ||
+  fail "Right held on the red bar: ended at ${held:-nothing}; did the key repeat?"
+
+# --- Shift+F10 opens the swatch's menu ----------------------------------------
+since=$(mark)
+xdotool key Tab Tab Tab Tab Tab Tab
+expect_heard "$since" "Tab to the red swatch" "Red colour read only text"
+since=$(mark)
+xdotool key shift+F10
+menu_open() { xdotool search --onlyvisible --class tessaline-color-picker 2>/dev/null | grep -qvx "$window"; }
+wait_for 5 menu_open || fail "Shift+F10 on the red swatch opened no menu"
+xdotool key Down
+expect_heard "$since" "Shift+F10, then Down on the red swatch" "Copy #"
+xdotool key Escape
+wait_for 5 eval '! menu_open' || fail "Escape did not close the swatch's menu"
+
+# --- A colour chosen in the colour dialog -------------------------------------
+since=$(mark)
+xdotool key alt+c
+expect_heard "$since" "Alt+C" "Select Color dialog"
+dialog_speech_mark=$since
+xdotool key alt+h
+expect_heard "$since" "Alt+H in the colour dialog" "HTML"
+xdotool key ctrl+a
+xdotool type --delay 30 '#FF7F51'
+colour_step "#FF7F51 chosen in the colour dialog" "#FF7F51, near coral"
+xdotool key Return
+expect_heard "${step_starts[-1]}" "choosing #FF7F51" "Tessaline Color Picker" "#FF7F51, near coral"
+end_colour_step
+echo "screen reader e2e: the colour dialog reads: $(said_since "$dialog_speech_mark" |
+  sed 's/Tessaline Color Picker frame.*//')"
+
+# Each colour step has exactly one announcement of a colour (a hex text and
+# a name), its own.
+for ((i = 0; i < ${#step_names[@]}; i++)); do
+  heard=$(spoken | sed -n "$((step_starts[i] + 1)),$((step_ends[i]))p")
+  announced=$(grep '^#[0-9A-F]*, ' <<<"$heard" || true)
+  count=$(grep -c . <<<"$announced" || true)
+  [[ $count -eq 1 ]] || fail "${step_names[i]}: $count colour announcements: ${announced//$'\n'/ | }"
+  [[ $announced == "${step_colours[i]}"* ]] ||
+    fail "${step_names[i]}: announced '$announced', not ${step_colours[i]}"
+  echo "screen reader e2e: ${step_names[i]}: $(tr '\n' '|' <<<"$heard")"
+done

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "ui/accessibility/color_announcer.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+
+#include "picker/color_names.h"
+
+namespace tessaline {
+
+namespace {
+
+// Said after the hex text, the comma gives the name a pause of its own.
+QString spokenColor(const QString& hexText) {
+    return QString::fromStdString(hexTextWithName(hexText.toStdString(), ", "));
+}
+
+void makeInvisible(QWidget& widget) {
+    widget.setGeometry(0, 0, 0, 0);
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget.setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
+ColorNotice::ColorNotice(QWidget* parent) : QWidget(parent) {
+    makeInvisible(*this);
+}
+
+ColorAnnouncer::ColorAnnouncer(QWidget* window, const QString& hexText)
+    : QWidget(window), m_notice(new ColorNotice(this)) {
+    makeInvisible(*this);
+    m_notice->hide();
+    setAnnouncement(spokenColor(hexText));
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleTime);
+    connect(&m_settle, &QTimer::timeout, this, &ColorAnnouncer::settled);
+}
+
+void ColorAnnouncer::hexTextWritten(const QString& hexText) {
+    if (!QAccessible::isActive()) return;
+    m_hexText = hexText;
+    m_settle.start();
+}
+
+void ColorAnnouncer::settled() {
+    // A thumb dragged or an arrow held with the mouse is not settled yet.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return m_settle.start();
+    setAnnouncement(spokenColor(m_hexText));
+    // A screen reader speaks the notice as it appears.
+    m_notice->hide();
+    m_notice->show();
+}
+
+void ColorAnnouncer::setAnnouncement(const QString& text) {
+    setAccessibleName(text);
+    m_notice->setAccessibleName(text);
+}
+
+}  // namespace tessaline
