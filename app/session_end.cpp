@@ -78,14 +78,10 @@ void keepSessionEndSignalsQuiet() {
     closeSockets(state);
 }
 
-}  // namespace
-
-int takeSessionEndSignals() {
-    SessionEndSignals& state = sessionEndSignals();
-    if (state.taken) return state.sockets[1];
+void putHandlersInPlace(SessionEndSignals& state) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, state.sockets) != 0) {
         state.sockets[0] = state.sockets[1] = -1;
-        return -1;
+        return;
     }
     state.taken = true;
     g_wakeSocket = state.sockets[0];
@@ -103,6 +99,25 @@ int takeSessionEndSignals() {
         state.handled[i] =
             ::sigaction(kSessionEndSignals[i], &action, &state.previousActions[i]) == 0;
     }
+}
+
+// The starter in bin/ blocks these signals before the system loads Qt's
+// libraries, and the mask comes through the exec. Once they can be taken
+// (or, without the socket, end the process by default as they would
+// anywhere) they are let in, and one that came meanwhile arrives now.
+void letSessionEndSignalsIn() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kSessionEndSignals) sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+}
+
+}  // namespace
+
+int takeSessionEndSignals() {
+    SessionEndSignals& state = sessionEndSignals();
+    if (!state.taken) putHandlersInPlace(state);
+    letSessionEndSignalsIn();
     return state.sockets[1];
 }
 

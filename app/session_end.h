@@ -15,9 +15,12 @@ namespace tessaline {
 // the loop, through SessionEnd, or the watch over the platform's start.
 // takeSessionEndSignals puts the handlers in place, once; the program does
 // it before anything else, so that a signal that comes while the display is
-// still being opened does not kill it. Returns the end to read, or -1 where
-// no socket could be made (the signals then keep their default). A signal
-// ignored when the program started (nohup, a background job) stays ignored.
+// still being opened does not kill it. Then it unblocks the three signals:
+// the starter in bin/ (app/starter.cpp) blocks them before the system loads
+// Qt's libraries, and one that came since is delivered at this point.
+// Returns the end to read, or -1 where no socket could be made (the signals
+// then keep their default). A signal ignored when the program started
+// (nohup, a background job) stays ignored.
 int takeSessionEndSignals();
 
 // The close road for the session's end while the loop runs: every loop

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks that desktops find
 # the program there: binary, launcher, icons in the hicolor theme, AppStream
-# description, each valid and naming the others.
+# description, each valid and naming the others; and that what bin/ holds
+# runs the installed program.
 #   install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -18,6 +19,16 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 fail() { echo "install_test: $*" >&2; exit 1; }
 
 [[ -x $prefix/bin/tessaline-color-picker ]] || fail "no program in bin/"
+# On Linux bin/ holds the starter, and the program lies in libexec/, where
+# the starter finds it from its own place, whatever the prefix.
+if [[ $(uname -s) == Linux ]]; then
+  [[ -x $prefix/libexec/tessaline-color-picker/tessaline-color-picker ]] ||
+    fail "no program in libexec/tessaline-color-picker/"
+fi
+answer=$("$prefix/bin/tessaline-color-picker" --version 2>&1) ||
+  fail "the installed bin/tessaline-color-picker --version failed: $answer"
+[[ $answer == "tessaline-color-picker $version" ]] ||
+  fail "the installed bin/tessaline-color-picker --version answered: $answer"
 [[ -f $desktop ]] || fail "no launcher in share/applications/"
 [[ -f $metainfo ]] || fail "no description in share/metainfo/"
 

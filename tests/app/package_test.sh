@@ -75,6 +75,7 @@ grep -qx './md5sums' <<<"$control_files" || fail "no md5sums in the control data
 id=io.github.tessaline.ColorPicker
 expected=(
   "-rwxr-xr-x root/root ./usr/bin/$name"
+  "-rwxr-xr-x root/root ./usr/libexec/$name/$name"
   "-rw-r--r-- root/root ./usr/share/applications/$id.desktop"
   "-rw-r--r-- root/root ./usr/share/doc/$name/changelog.gz"
   "-rw-r--r-- root/root ./usr/share/doc/$name/copyright"
@@ -100,7 +101,9 @@ grep -v 'root privileges' "$work/lintian.log" || true
 # --- the unpacked program on a display of its own ------------------------------------------
 dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/bin/$name
-if ldd "$program" | grep 'not found'; then fail "the unpacked program misses libraries"; fi
+for file in "$program" "$work/root/usr/libexec/$name/$name"; do
+  if ldd "$file" | grep 'not found'; then fail "the unpacked $file misses libraries"; fi
+done
 
 start_xvfb
 use_own_home

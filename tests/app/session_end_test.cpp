@@ -103,6 +103,82 @@ TEST(SessionEndBeforeTheLoop, EndsTheRunAsSoonAsTheLoopStarts) {
         EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
 }
 
+// Holds the signal back as the starter in bin/ does before the program's
+// libraries load, and puts the earlier mask back after the test; an instance
+// still held then (the program never let it in) is taken off first, so that
+// it cannot kill the test binary.
+class HeldSignal {
+public:
+    explicit HeldSignal(int signal) : m_signal(signal) {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+    }
+    ~HeldSignal() {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, m_signal);
+        pthread_sigmask(SIG_BLOCK, &held, nullptr);
+        const timespec noWait{};
+        while (sigtimedwait(&held, nullptr, &noWait) == m_signal) {
+        }
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    HeldSignal(const HeldSignal&) = delete;
+    HeldSignal& operator=(const HeldSignal&) = delete;
+
+private:
+    int m_signal;
+    sigset_t m_previous;
+};
+
+bool isPending(int signal) {
+    sigset_t pending;
+    sigpending(&pending);
+    return sigismember(&pending, signal) == 1;
+}
+
+bool isBlocked(int signal) {
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, signal) == 1;
+}
+
+// A signal that came while the starter held it back is let in when the
+// program takes the signals, and ends the run as soon as the loop starts.
+class HeldSessionEndSignal : public testing::TestWithParam<int> {};
+
+TEST_P(HeldSessionEndSignal, ArrivesWhenTakenAndEndsTheRun) {
+    const int signal = GetParam();
+    const DefaultAction defaultAction(signal);
+    const HeldSignal heldSignal(signal);
+    std::raise(signal);
+    ASSERT_TRUE(isPending(signal));
+
+    ASSERT_GE(takeSessionEndSignals(), 0);
+    EXPECT_FALSE(isBlocked(signal)) << "the program left the signal blocked";
+    EXPECT_FALSE(isPending(signal)) << "the held signal was not delivered";
+
+    int stepsPlayed = 0;
+    const auto play = [&](TfrmMain&) { ++stepsPlayed; };
+    const int exitCode = runPicker({play, play, play, play});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_LT(stepsPlayed, 4) << "the run went on as if the session had not ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HeldSessionEndSignal, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const testing::TestParamInfo<int>& info) {
+                             switch (info.param) {
+                                 case SIGTERM:
+                                     return std::string("Term");
+                                 case SIGHUP:
+                                     return std::string("HangUp");
+                                 default:
+                                     return std::string("Interrupt");
+                             }
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     Signals, SessionEndSignal,
     testing::Values(EndCase{"TermWhileRunning", SIGTERM, {}},

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Starts a program again and again and sends it a signal a fixed time after
-// its exec, the moment the kernel has replaced this tool's child with it; the
-// end of each run is counted by its exit status.
+// its exec, the moment the kernel has replaced this tool's child with it, or
+// after a moment of its start; the end of each run is counted by its exit
+// status.
 //   signal_after_exec SIGNAL DELAY RUNS EXPECTED_EXIT_CODE PROGRAM [ARGUMENT...]
-// SIGNAL is TERM, HUP, INT or PIPE. DELAY is milliseconds after the exec, or
+// SIGNAL is TERM, HUP, INT or PIPE. DELAY is milliseconds after the exec;
 // caught+MS: milliseconds after the program has put a handler on the signal
-// (as /proc/PID/status shows it; at most 10 s are waited for that), so that
-// the time the system takes to load the program's libraries does not count.
+// (as /proc/PID/status shows it), so that the time the system takes to load
+// the program's libraries does not count; or qt+MS: milliseconds after Qt's
+// core library has appeared in the process's memory (/proc/PID/maps), while
+// the system's dynamic loader is still loading Qt and none of the program's
+// own code has run. At most 10 s are waited for either moment; a run whose
+// Qt does not appear in that time fails. Time after
+// the exec also counts the time the program waits for a processor, which a
+// busy machine stretches past 10 ms at times; the moments a process shows in
+// /proc come at the same point of its start whatever the load.
 // Prints one line for all runs: each outcome and the time from the signal to
 // the end; exits with 0 when every run ended with the expected exit code
 // within its time, else 1. Usage errors give 2.
@@ -26,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,16 +77,29 @@ bool catches(pid_t process, int signal) {
     return false;
 }
 
+// Whether a library whose file name holds `name` is mapped into the process.
+bool hasMapped(pid_t process, const std::string& name) {
+    std::ifstream maps("/proc/" + std::to_string(process) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+enum class From { Exec, LoadingQt, Catching };
+
 struct Delay {
-    bool afterCatching = false;
+    From from = From::Exec;
     std::chrono::milliseconds length{0};
 };
 
 std::optional<Delay> delayOf(std::string text) {
     Delay delay;
-    if (text.starts_with("caught+")) {
-        delay.afterCatching = true;
-        text = text.substr(7);
+    for (const auto& [prefix, from] :
+         {std::pair{"caught+", From::Catching}, {"qt+", From::LoadingQt}}) {
+        const std::string start = prefix;
+        if (!text.starts_with(start)) continue;
+        delay.from = from;
+        text = text.substr(start.size());
     }
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
@@ -90,6 +112,15 @@ struct Outcome {
     bool expected = false;
     double endMs = 0;  // from the signal to the end of the process
 };
+
+// A run that never reached the moment its signal was due: ended, and failed.
+Outcome endUnsignalled(pid_t child, const std::string& why) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    Outcome outcome;
+    outcome.status = why;
+    return outcome;
+}
 
 Outcome runOnce(int signal, const Delay& delay, int expectedExitCode, char** argv) {
     int notice[2];
@@ -119,9 +150,17 @@ Outcome runOnce(int signal, const Delay& delay, int expectedExitCode, char** arg
         std::exit(2);
     }
     Clock::time_point start = Clock::now();
-    if (delay.afterCatching) {
-        while (!catches(child, signal) && Clock::now() - start < std::chrono::seconds(10))
+    const auto waitedLong = [&start] { return Clock::now() - start >= std::chrono::seconds(10); };
+    if (delay.from == From::Catching) {
+        while (!catches(child, signal) && !waitedLong())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        start = Clock::now();
+    } else if (delay.from == From::LoadingQt) {
+        // Closely: the loader maps a library in well under a millisecond.
+        while (!hasMapped(child, "libQt6Core")) {
+            if (waitedLong()) return endUnsignalled(child, "Qt's core library never mapped");
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
         start = Clock::now();
     }
     std::this_thread::sleep_until(start + delay.length);
@@ -181,9 +220,11 @@ int main(int argc, char** argv) {
         if (outcome.expected) endTimes.push_back(outcome.endMs);
     }
     std::sort(endTimes.begin(), endTimes.end());
+    const char* const after = delay->from == From::Catching    ? "its handler was in place"
+                              : delay->from == From::LoadingQt ? "Qt's core library was mapped"
+                                                               : "exec";
     std::printf("SIG%s %lld ms after %s, %d runs:", argv[1],
-                static_cast<long long>(delay->length.count()),
-                delay->afterCatching ? "its handler was in place" : "exec", runs);
+                static_cast<long long>(delay->length.count()), after, runs);
     for (const auto& [status, count] : counts) std::printf(" %s x%d;", status.c_str(), count);
     if (!endTimes.empty())
         std::printf(" ended %.0f ms (median; at most %.0f) after the signal",
