@@ -144,9 +144,12 @@ std::vector<XRectangle> areasNamed(const std::string& list) {
     return areas;
 }
 
-struct Options {
-    double timeoutS = 20;
-    double settleS = 0.5;
+struct Options : bench::ToolOptions {
+    Options() {
+        timeoutS = 20;
+        settleS = 0.5;
+    }
+
     double quietMs = 50;
     int openings = 3;
     int steps = 20;
@@ -157,65 +160,38 @@ struct Options {
     std::vector<std::string> stepKeys{"Right", "Left"};
     std::vector<XRectangle> stepRepaints = areasNamed("swatch,hex");
     std::vector<XRectangle> digitRepaints = areasNamed("hex");
-    bool trace = false;
-    std::string title;
-    std::vector<char*> command;
 };
 
 Options parse(int argc, char* argv[]) {
     Options o;
-    int i = 1;
-    for (; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto text = [&]() -> std::string {
-            if (i + 1 >= argc) usage();
-            return argv[++i];
-        };
-        auto number = [&]() { return std::atof(text().c_str()); };
-        auto count = [&]() {
-            const int n = std::atoi(text().c_str());
-            if (n < 0) usage();
-            return n;
-        };
-        if (arg == "--timeout") {
-            o.timeoutS = number();
-        } else if (arg == "--settle") {
-            o.settleS = number();
-        } else if (arg == "--quiet") {
-            o.quietMs = number();
-        } else if (arg == "--openings") {
-            o.openings = count();
-        } else if (arg == "--steps") {
-            o.steps = count();
-        } else if (arg == "--digits") {
-            o.digits = count();
-        } else if (arg == "--errors") {
-            o.errors = count();
-        } else if (arg == "--picks") {
-            o.picks = count();
-        } else if (arg == "--moves") {
-            o.moves = count();
-        } else if (arg == "--step-keys") {
-            o.stepKeys = splitList(text());
-            if (o.stepKeys.empty()) usage();
-        } else if (arg == "--step-repaints") {
-            o.stepRepaints = areasNamed(text());
-        } else if (arg == "--digit-repaints") {
-            o.digitRepaints = areasNamed(text());
-        } else if (arg == "--trace") {
-            o.trace = true;
-        } else if (arg == "--") {
-            ++i;
-            break;
-        } else if (o.title.empty() && arg.rfind("--", 0) != 0) {
-            o.title = arg;
-        } else {
-            usage();
-        }
-    }
-    if (o.title.empty() || i >= argc) usage();
-    for (; i < argc; ++i) o.command.push_back(argv[i]);
-    o.command.push_back(nullptr);
+    bench::readCommandLine(argc, argv, usage, o,
+                           [&o](const std::string& option, bench::OptionValues& value) {
+                               if (option == "--quiet") {
+                                   o.quietMs = value.number();
+                               } else if (option == "--openings") {
+                                   o.openings = value.count();
+                               } else if (option == "--steps") {
+                                   o.steps = value.count();
+                               } else if (option == "--digits") {
+                                   o.digits = value.count();
+                               } else if (option == "--errors") {
+                                   o.errors = value.count();
+                               } else if (option == "--picks") {
+                                   o.picks = value.count();
+                               } else if (option == "--moves") {
+                                   o.moves = value.count();
+                               } else if (option == "--step-keys") {
+                                   o.stepKeys = splitList(value.text());
+                                   if (o.stepKeys.empty()) usage();
+                               } else if (option == "--step-repaints") {
+                                   o.stepRepaints = areasNamed(value.text());
+                               } else if (option == "--digit-repaints") {
+                                   o.digitRepaints = areasNamed(value.text());
+                               } else {
+                                   return false;
+                               }
+                               return true;
+                           });
     return o;
 }
 

@@ -41,44 +41,23 @@ using bench::nowMs;
     std::exit(64);
 }
 
-struct Options {
-    double timeoutS = 30;
-    double settleS = 1;
+struct Options : bench::ToolOptions {
+    Options() {
+        timeoutS = 30;
+        settleS = 1;
+    }
+
     double idleS = 5;
-    bool trace = false;
-    std::string title;
-    std::vector<char*> command;
 };
 
 Options parse(int argc, char* argv[]) {
     Options o;
-    int i = 1;
-    for (; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto number = [&]() {
-            if (i + 1 >= argc) usage();
-            return std::atof(argv[++i]);
-        };
-        if (arg == "--timeout") {
-            o.timeoutS = number();
-        } else if (arg == "--settle") {
-            o.settleS = number();
-        } else if (arg == "--idle") {
-            o.idleS = number();
-        } else if (arg == "--trace") {
-            o.trace = true;
-        } else if (arg == "--") {
-            ++i;
-            break;
-        } else if (o.title.empty()) {
-            o.title = arg;
-        } else {
-            usage();
-        }
-    }
-    if (o.title.empty() || i >= argc) usage();
-    for (; i < argc; ++i) o.command.push_back(argv[i]);
-    o.command.push_back(nullptr);
+    bench::readCommandLine(argc, argv, usage, o,
+                           [&o](const std::string& option, bench::OptionValues& value) {
+                               if (option != "--idle") return false;
+                               o.idleS = value.number();
+                               return true;
+                           });
     return o;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the bench's X tools share: a clock, window titles, and starting and
-// ending the program they measure.
+// What the bench's X tools share: their command line, a clock, window
+// titles, and starting and ending the program they measure.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -14,13 +14,88 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace bench {
+
+// The values of the options on a tool's command line. Whatever is missing or
+// wrong calls the tool's usage(), which does not return.
+class OptionValues {
+public:
+    OptionValues(int argc, char** argv, int& at, void (*usage)())
+        : m_argc(argc), m_argv(argv), m_at(at), m_usage(usage) {}
+
+    // The word after the option.
+    std::string text() {
+        if (m_at + 1 >= m_argc) m_usage();
+        return m_argv[++m_at];
+    }
+    double number() { return std::atof(text().c_str()); }
+    int count() {
+        const int n = std::atoi(text().c_str());
+        if (n < 0) m_usage();
+        return n;
+    }
+
+private:
+    int m_argc;
+    char** m_argv;
+    int& m_at;
+    void (*m_usage)();
+};
+
+// What every tool is told: how long it waits for anything at most, how long
+// the program may settle before it is measured, whether to trace the X
+// events it sees, and the program: its window's title and the command that
+// starts it, null-terminated.
+struct ToolOptions {
+    double timeoutS = 0;
+    double settleS = 0;
+    bool trace = false;
+    std::string title;
+    std::vector<char*> command;
+};
+
+// Reads a command line `[options] TITLE -- PROGRAM [ARG...]` into `options`:
+// --timeout S, --settle S and --trace here, and each other word that starts
+// with "--" through `option`, which reads its value from `values` and
+// answers whether it knows it. Anything else calls `usage`, which does not
+// return.
+inline void readCommandLine(
+    int argc, char** argv, void (*usage)(), ToolOptions& options,
+    const std::function<bool(const std::string& option, OptionValues& values)>& option) {
+    int at = 1;
+    OptionValues values(argc, argv, at, usage);
+    for (; at < argc; ++at) {
+        const std::string word = argv[at];
+        if (word == "--") {
+            ++at;
+            break;
+        }
+        if (word == "--timeout") {
+            options.timeoutS = values.number();
+        } else if (word == "--settle") {
+            options.settleS = values.number();
+        } else if (word == "--trace") {
+            options.trace = true;
+        } else if (word.starts_with("--")) {
+            if (!option(word, values)) usage();
+        } else if (options.title.empty()) {
+            options.title = word;
+        } else {
+            usage();
+        }
+    }
+    if (options.title.empty() || at >= argc) usage();
+    for (; at < argc; ++at) options.command.push_back(argv[at]);
+    options.command.push_back(nullptr);
+}
 
 inline double nowMs() {
     timespec ts{};

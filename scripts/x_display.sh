@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The one way to start an X display of our own, sourced by what runs the
 # picker on one: the end-to-end tests (tests/support/x_session.sh),
-# bench/run and scripts/screenshot.
+# bench/run and scripts/screenshot; and how they see a window manager come up.
 #
 #   start_private_x_display FOLDER SCREEN PIDS [LAUNCHER...]
 #
@@ -39,6 +39,12 @@ start_private_x_display() {
 }
 
 x_display_answers() { xprop -root >/dev/null 2>&1; }
+
+# Whether a window manager has come up on the display: a conforming one
+# names its check window on the root window.
+x_window_manager_answers() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
 
 # Runs the command until it succeeds, for at most $1 seconds.
 x_display_within() {

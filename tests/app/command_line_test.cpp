@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/version.h"
+#include "tests/support/process_inputs.h"
 
 namespace {
 
@@ -30,12 +33,24 @@ std::ostream& operator<<(std::ostream& out, const ArgumentsCase& c) {
     return out << c.name;
 }
 
-// The argv of a command line; it points into `arguments`, which must outlive it.
-std::vector<const char*> argvOf(const std::vector<std::string>& arguments) {
-    std::vector<const char*> argv = {"tessaline-color-picker"};
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    argv.push_back(nullptr);
-    return argv;
+using tessaline::test::ArgumentVector;
+
+// What the command line answers before the start, and what it wrote.
+struct Answer {
+    std::optional<int> exitCode;  // none: the window needs the start
+    std::string out;
+    std::string err;
+};
+
+Answer answerBeforeStart(const std::vector<std::string>& arguments) {
+    const ArgumentVector argv(arguments);
+    const CommandLine commandLine(argv.argc(), argv.argv());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const std::optional<int> exitCode = commandLine.answerBeforeStart();
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    return {exitCode, std::move(out), std::move(err)};
 }
 
 const std::vector<ArgumentsCase> kCases = {
@@ -77,8 +92,8 @@ class CommandLineArguments : public testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(CommandLineArguments, AskForWhatTheyName) {
     const ArgumentsCase& c = GetParam();
-    const std::vector<const char*> argv = argvOf(c.arguments);
-    const CommandLine commandLine(static_cast<int>(argv.size()) - 1, argv.data());
+    const ArgumentVector argv(c.arguments);
+    const CommandLine commandLine(argv.argc(), argv.argv());
 
     if (c.refusal.empty()) {
         EXPECT_EQ(commandLine.refusal(), "");
@@ -95,40 +110,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineArguments, testing::ValuesIn(kCases),
                          });
 
 TEST(CommandLine, ARefusalIsOneLineOnStandardErrorAndExitCodeTwo) {
-    const std::vector<std::string> arguments = {"--colour"};
-    const std::vector<const char*> argv = argvOf(arguments);
-    const CommandLine commandLine(2, argv.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const std::optional<int> answered = commandLine.answerBeforeStart();
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(answered, 2);
-    EXPECT_EQ(out, "");
-    EXPECT_EQ(err, "tessaline-color-picker: unknown option '--colour'" + kRefusalEnd + "\n");
+    const Answer answer = answerBeforeStart({"--colour"});
+    EXPECT_EQ(answer.exitCode, 2);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err, "tessaline-color-picker: unknown option '--colour'" + kRefusalEnd + "\n");
 }
 
 TEST(CommandLine, VersionAndHelpAnswerOnStandardOutputWithZero) {
     for (const char* asked : {"--version", "--help"}) {
-        const std::vector<std::string> arguments = {asked};
-        const std::vector<const char*> argv = argvOf(arguments);
-        const CommandLine commandLine(2, argv.data());
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const std::optional<int> answered = commandLine.answerBeforeStart();
-        const std::string out = testing::internal::GetCapturedStdout();
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(answered, 0) << asked;
-        EXPECT_EQ(err, "") << asked;
-        EXPECT_EQ(out, std::string(asked) == "--version" ? tessaline::versionText()
-                                                         : tessaline::helpText());
+        const Answer answer = answerBeforeStart({asked});
+        EXPECT_EQ(answer.exitCode, 0) << asked;
+        EXPECT_EQ(answer.err, "") << asked;
+        EXPECT_EQ(answer.out, std::string(asked) == "--version" ? tessaline::versionText()
+                                                                : tessaline::helpText());
     }
 }
 
 TEST(CommandLine, TheWindowNeedsTheStart) {
-    const std::vector<std::string> arguments = {"-platform", "xcb"};
-    const std::vector<const char*> argv = argvOf(arguments);
-    EXPECT_EQ(CommandLine(3, argv.data()).answerBeforeStart(), std::nullopt);
+    const Answer answer = answerBeforeStart({"-platform", "xcb"});
+    EXPECT_EQ(answer.exitCode, std::nullopt);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.err, "");
 }
 
 TEST(CommandLine, VersionText) {
@@ -171,9 +173,8 @@ TEST(QtOptionValue, IsTheLastGivenAsQtReadsIt) {
         {{}, "display", nullptr},
     };
     for (const ValueCase& c : cases) {
-        const std::vector<const char*> argv = argvOf(c.arguments);
-        const char* value =
-            tessaline::qtOptionValue(static_cast<int>(argv.size()) - 1, argv.data(), c.name);
+        const ArgumentVector argv(c.arguments);
+        const char* value = tessaline::qtOptionValue(argv.argc(), argv.argv(), c.name);
         if (c.expected == nullptr) {
             EXPECT_EQ(value, nullptr) << c.name;
         } else {

@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QtGlobal>
 #include <array>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/support/process_inputs.h"
 
 namespace {
 
@@ -138,35 +139,17 @@ const std::vector<FailureCase> kCases = {
 };
 
 class DisplayFailure : public testing::TestWithParam<FailureCase> {
-protected:
-    void SetUp() override {
-        for (const char* name : kVariables) {
-            if (qEnvironmentVariableIsSet(name)) m_saved[name] = qgetenv(name);
-            qunsetenv(name);
-        }
-    }
-    void TearDown() override {
-        for (const char* name : kVariables) {
-            if (m_saved.contains(name))
-                qputenv(name, m_saved[name]);
-            else
-                qunsetenv(name);
-        }
-    }
-
 private:
-    std::map<std::string, QByteArray> m_saved;
+    tessaline::test::EnvironmentGuard m_environment{kVariables};
 };
 
 TEST_P(DisplayFailure, NamesWhatWasTried) {
     const FailureCase& c = GetParam();
-    for (const auto& [name, value] : c.environment) qputenv(name.c_str(), value.c_str());
-    std::vector<const char*> argv = {"tessaline-color-picker"};
-    for (const std::string& argument : c.arguments) argv.push_back(argument.c_str());
-    argv.push_back(nullptr);
+    tessaline::test::setEnvironment(c.environment);
+    const tessaline::test::ArgumentVector arguments(c.arguments);
 
     const tessaline::PlatformTries tries =
-        tessaline::platformTries(static_cast<int>(argv.size()) - 1, argv.data(), c.chosenByProgram);
+        tessaline::platformTries(arguments.argc(), arguments.argv(), c.chosenByProgram);
     EXPECT_EQ(tessaline::couldNotOpenLine(tries, kAvailable), kProgram + c.couldNotOpen);
     if (!c.didNotAnswer.empty()) {
         EXPECT_EQ(tessaline::didNotAnswerLine(tries, 5), kProgram + c.didNotAnswer);
@@ -179,13 +162,14 @@ INSTANTIATE_TEST_SUITE_P(Starts, DisplayFailure, testing::ValuesIn(kCases),
                          });
 
 TEST(PlatformTries, KeepThePluginPathTheStartSearches) {
+    const tessaline::test::EnvironmentGuard environment(kVariables);
     qputenv("QT_QPA_PLATFORM_PLUGIN_PATH", "/from/the/variable");
-    const std::vector<const char*> withOption = {"p", "-platformpluginpath", "/from/the/option",
-                                                 nullptr};
-    EXPECT_EQ(tessaline::platformTries(3, withOption.data(), false).pluginPath, "/from/the/option");
-    const std::vector<const char*> without = {"p", nullptr};
-    EXPECT_EQ(tessaline::platformTries(1, without.data(), false).pluginPath, "/from/the/variable");
-    qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
+    const tessaline::test::ArgumentVector withOption({"-platformpluginpath", "/from/the/option"});
+    EXPECT_EQ(tessaline::platformTries(withOption.argc(), withOption.argv(), false).pluginPath,
+              "/from/the/option");
+    const tessaline::test::ArgumentVector without;
+    EXPECT_EQ(tessaline::platformTries(without.argc(), without.argv(), false).pluginPath,
+              "/from/the/variable");
 }
 
 }  // namespace

@@ -13,10 +13,6 @@ version=$3
 lifetime=60
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
-fail() {
-  echo "package_test: $*" >&2
-  exit 1
-}
 
 # --- the package ---------------------------------------------------------------
 # Into a folder of its own, so the build folder is only read.

@@ -9,8 +9,6 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QTest>
-#include <QTimer>
-#include <memory>
 
 #include "picker_session.h"
 #include "ui/tfrm_main.h"
@@ -21,25 +19,16 @@ namespace {
 TEST(PickOnWayland, WithoutAPortalTheErrorBoxSaysThisDesktopOffersNoPicking) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
     BoxCloser closer;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the picker's loop was still running after 30 s";
-        QCoreApplication::exit(99);
-    });
-    watchdog.start(30000);
-    const int exitCode = app().run([&closer] {
-        auto window = std::make_unique<TfrmMain>();
-        QTimer::singleShot(0, window.get(), [window = window.get(), &closer] {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-            auto* pick = window->findChild<QAction*>(QStringLiteral("actPickFromScreen"));
-            ASSERT_NE(pick, nullptr);
-            pick->trigger();
-            EXPECT_TRUE(QTest::qWaitFor([&closer] { return closer.seen().size() == 1; }, 10000));
-            window->close();
-        });
-        return window;
-    });
+    const int exitCode = runPicker(
+        {[](TfrmMain& window) {
+             auto* pick = window.findChild<QAction*>(QStringLiteral("actPickFromScreen"));
+             ASSERT_NE(pick, nullptr);
+             pick->trigger();
+         },
+         [&closer](TfrmMain&) {
+             EXPECT_TRUE(QTest::qWaitFor([&closer] { return closer.seen().size() == 1; }, 10000));
+         }},
+        WindowReady::Exposed);
     ASSERT_EQ(closer.seen().size(), 1u);
     EXPECT_EQ(closer.seen()[0].text,
               QStringLiteral("This desktop offers no colour picking from the screen."));

@@ -38,7 +38,7 @@ void playFrom(TfrmMain& window, const std::vector<Step>& steps, std::size_t next
 
 }  // namespace
 
-int runPicker(const std::vector<Step>& steps) {
+int runPicker(const std::vector<Step>& steps, WindowReady ready) {
     // A loop that never ends would hang the suite: end it, failing, instead.
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -48,10 +48,13 @@ int runPicker(const std::vector<Step>& steps) {
     });
     watchdog.start(30000);
 
-    return app().run([&steps] {
+    return app().run([&steps, ready] {
         auto window = std::make_unique<TfrmMain>();
-        QTimer::singleShot(0, window.get(), [window = window.get(), &steps] {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QTimer::singleShot(0, window.get(), [window = window.get(), &steps, ready] {
+            if (ready == WindowReady::Active)
+                EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            else
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
             playFrom(*window, steps, 0);
         });
         return window;

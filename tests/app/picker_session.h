@@ -19,11 +19,14 @@ namespace tessaline::test {
 Application& app();
 
 // Runs the picker through Application::run() with a real TfrmMain and plays
-// the steps once the loop has started and the window is active, each from a
+// the steps once the loop has started and the window is ready, each from a
 // dispatch of its own in the program's loop, as a user's actions would come.
 // Returns run()'s exit code; a window the steps leave open is then closed.
+// The window is ready once active; where the platform gives it no keyboard
+// (headless Weston), once exposed.
 using Step = std::function<void(TfrmMain&)>;
-int runPicker(const std::vector<Step>& steps);
+enum class WindowReady { Active, Exposed };
+int runPicker(const std::vector<Step>& steps, WindowReady ready = WindowReady::Active);
 
 // What a test saw of one message box.
 struct SeenBox {

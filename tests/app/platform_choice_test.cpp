@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QtGlobal>
 #include <array>
 #include <map>
@@ -13,6 +12,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/support/process_inputs.h"
 
 namespace {
 
@@ -78,34 +79,16 @@ const std::vector<PlatformCase> kCases = {
 };
 
 class PlatformChoice : public testing::TestWithParam<PlatformCase> {
-protected:
-    void SetUp() override {
-        for (const char* name : kVariables) {
-            if (qEnvironmentVariableIsSet(name)) m_saved[name] = qgetenv(name);
-            qunsetenv(name);
-        }
-    }
-    void TearDown() override {
-        for (const char* name : kVariables) {
-            if (m_saved.contains(name))
-                qputenv(name, m_saved[name]);
-            else
-                qunsetenv(name);
-        }
-    }
-
 private:
-    std::map<std::string, QByteArray> m_saved;
+    tessaline::test::EnvironmentGuard m_environment{kVariables};
 };
 
 TEST_P(PlatformChoice, PicksTheWindowSystem) {
     const PlatformCase& c = GetParam();
-    for (const auto& [name, value] : c.environment) qputenv(name.c_str(), value.c_str());
-    std::vector<const char*> argv = {"tessaline-color-picker"};
-    for (const std::string& argument : c.arguments) argv.push_back(argument.c_str());
-    argv.push_back(nullptr);
+    tessaline::test::setEnvironment(c.environment);
+    const tessaline::test::ArgumentVector arguments(c.arguments);
 
-    EXPECT_EQ(tessaline::choosePlatform(static_cast<int>(argv.size()) - 1, argv.data()), c.chosen);
+    EXPECT_EQ(tessaline::choosePlatform(arguments.argc(), arguments.argv()), c.chosen);
 
     if (c.platformAfter) {
         ASSERT_TRUE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));

@@ -5,10 +5,6 @@
 #   with_x_display.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 lifetime=300
-fail() {
-  echo "with_x_display: $*" >&2
-  exit 1
-}
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 start_xvfb

@@ -28,15 +28,12 @@ build=$2
 program=$build/app/tessaline-color-picker
 
 lifetime=100
+test_name="pick e2e $scenario"
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
-
-fail() {
-  echo "pick e2e $scenario: $*" >&2
-  [[ -s $work/picker.log ]] && sed 's/^/picker: /' "$work/picker.log" >&2
-  exit 1
-}
-say() { echo "pick e2e $scenario: $*"; }
+# shellcheck source=../support/picker_driver.sh
+source "$(dirname "$0")/../support/picker_driver.sh"
+on_failure() { show_log picker; }
 
 dpi=96
 [[ $scenario =~ ^pick-([0-9]+)dpi$ ]] && dpi=${BASH_REMATCH[1]}
@@ -51,10 +48,7 @@ xrandr --setmonitor left 640/169x800/211+0+0 screen >/dev/null 2>&1 &&
   fail "xrandr could not split the screen into two monitors"
 [[ $(xrandr --listmonitors | head -n 1) == "Monitors: 2" ]] || fail "not two monitors: $(xrandr --listmonitors)"
 
-timeout -k 2 $lifetime openbox --sm-disable >"$work/openbox.log" 2>&1 &
-helpers+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for 10 wm_ready || fail "openbox did not start"
+start_window_manager
 if ((dpi != 96)); then
   echo "Xft.dpi: $dpi" | xrdb -merge - || fail "xrdb could not set Xft.dpi"
 fi
@@ -85,35 +79,7 @@ sleep 0.5
 [[ $(screen_pixel $((px + 10)) $((py + 20))) == "$(picture_hex 10 20)" ]] ||
   fail "the picture's pixel 10,20 reads $(screen_pixel $((px + 10)) $((py + 20)))"
 
-running() {
-  local state
-  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
-  [[ $state != Z* ]]
-}
 program_pid() { pgrep -P "$picker" | head -n 1; }
-start_picker() {
-  timeout -k 2 $lifetime "$program" "$@" >"$work/picker.out" 2>"$work/picker.log" &
-  picker=$!
-}
-# The program's end after $2: its exit code must be $1.
-expect_exit_code() {
-  wait_for 10 eval '! running' || fail "still running 10 s after $2"
-  local status=0
-  wait "$picker" || status=$?
-  picker=""
-  ((status == $1)) || fail "exit code $status after $2, not $1"
-}
-
-title='^Tessaline Color Picker$'
-windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
-window_count_is() { [[ $(windows | wc -l) -eq $1 ]]; }
-open_window() {
-  start_picker
-  wait_for 20 window_count_is 1 || fail "no window titled Tessaline Color Picker"
-  window=$(windows)
-  timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
-  read -r wx wy _ < <(place_of "$window")
-}
 click_at() { xdotool mousemove --window "$window" "$(scaled "$1")" "$(scaled "$2")" click "${3:-1}"; }
 
 # The loupe: its window, its place and size, and the colour it shows in
@@ -133,15 +99,6 @@ start_pick() {
   wait_for 5 loupe_shown || fail "no loupe after $1"
 }
 
-# The hex text as the window shows it: Ctrl+C on the focused bar (or the
-# combined swatch) copies it.
-clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
-hex_text() {
-  xdotool key ctrl+c
-  sleep 0.2
-  clipboard
-}
-hex_text_is() { [[ $(hex_text) == "$1" ]]; }
 expect_hex() {
   wait_for 5 hex_text_is "$1" || fail "the hex text is $(hex_text) after $2, not $1"
 }
@@ -162,6 +119,7 @@ expect_loupe_beside() {
 case $scenario in
   pick-*dpi)
     open_window
+    read -r wx wy _ < <(place_of "$window")
     # A click takes the pixel under the pointer; the loupe shows it first.
     start_pick "Ctrl+Shift+P"
     xdotool mousemove $((px + 10)) $((py + 20))
@@ -229,12 +187,6 @@ case $scenario in
     start_pick "Ctrl+Shift+P in txtRed"
     xdotool mousemove $((px + 51)) $((py + 102)) click 1
     wait_for 5 loupe_gone || fail "the loupe stayed after a click"
-    box_text() {
-      click_at "$1" "$2"
-      xdotool key ctrl+a ctrl+c
-      sleep 0.2
-      clipboard
-    }
     for box in "404 34 51" "404 66 102" "404 98 128"; do
       read -r x y want <<<"$box"
       wait_for 5 eval '[[ $(box_text $x $y) == $want ]]' ||

@@ -11,17 +11,18 @@ run_picker=$2
 build=$3
 
 lifetime=100
+test_name="e2e $scenario"
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/picker_driver.sh
+source "$(dirname "$0")/../support/picker_driver.sh"
 
 shoot() {
   [[ -n ${DISPLAY:-} ]] && import -window root "e2e-$scenario-failure.png" 2>/dev/null || true
 }
-fail() {
-  echo "e2e $scenario: $*" >&2
+on_failure() {
   shoot
-  [[ -s $work/picker.log ]] && sed 's/^/picker: /' "$work/picker.log" >&2
-  exit 1
+  show_log picker
 }
 
 # A display of its own, and nothing of the user's.
@@ -30,10 +31,7 @@ depth=24
 start_xvfb $depth
 use_own_home
 
-timeout -k 2 $lifetime openbox --sm-disable >"$work/openbox.log" 2>&1 &
-helpers+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for 10 wm_ready || fail "openbox did not start"
+start_window_manager
 
 # A screen resolution other than 96 dpi, as a desktop sets it: Qt scales the
 # window by Xft.dpi / 96. The server keeps the setting while openbox is
@@ -99,20 +97,6 @@ esac
 timeout -k 2 $lifetime "${start[@]}" >"$work/picker.log" 2>&1 &
 picker=$!
 
-running() {
-  local state
-  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
-  [[ $state != Z* ]]
-}
-expect_exit_code() {
-  local expected=$1
-  wait_for 10 eval '! running' || fail "still running 10 s after $2"
-  local status=0
-  wait "$picker" || status=$?
-  picker=""
-  [[ $status -eq $expected ]] || fail "exit code $status after $2"
-  echo "e2e $scenario: exit code $expected after $2"
-}
 expect_exit_code_zero() { expect_exit_code 0 "$1"; }
 
 # The program's own process, under timeout.
@@ -122,19 +106,14 @@ program() { pgrep -P "$picker" | head -n 1; }
 # on standard error that matches the pattern.
 #   expect_end_without_window CODE SECONDS PATTERN WHAT
 expect_end_without_window() {
-  wait_for "$2" eval '! running' || fail "still running $2 s after $4"
-  local status=0
-  wait "$picker" || status=$?
-  picker=""
-  [[ $status -eq $1 ]] || fail "exit code $status after $4"
+  await_exit "$2" "$4"
+  ((exit_code == $1)) || fail "exit code $exit_code after $4"
   [[ $(wc -l <"$work/picker.log") -eq 1 ]] || fail "not one line on standard error after $4"
   [[ $(cat "$work/picker.log") =~ $3 ]] || fail "the line after $4 is not as expected"
   # xdotool would wait for ever on a stopped server.
   [[ $scenario == stopped-display || -z $(windows) ]] || fail "a window is left after $4"
-  echo "e2e $scenario: exit code $1 after $4: $(cat "$work/picker.log")"
+  say "exit code $1 after $4: $(cat "$work/picker.log")"
 }
-title='^Tessaline Color Picker$'
-windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
 line_start='^tessaline-color-picker: '
 session_end=': the picker needs a graphical session$'
 
@@ -171,14 +150,11 @@ if [[ $scenario == eight-bit-screen ]]; then
   expect_exit_code 1 "starting on an 8-bit screen"
   [[ $(wc -l <"$work/picker.log") -eq 1 ]] || fail "not one line on standard error"
   grep -q "8 bits" "$work/picker.log" || fail "the line does not name the 8-bit depth"
-  echo "e2e $scenario: $(cat "$work/picker.log")"
+  say "$(cat "$work/picker.log")"
   exit 0
 fi
 
-window_count_is() { [[ $(windows | wc -l) -eq $1 ]]; }
-wait_for 20 window_count_is 1 || fail "no window titled Tessaline Color Picker"
-window=$(windows)
-timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+activate_window
 
 # Places in the window's client area.
 txt_red=(404 34)
@@ -210,17 +186,8 @@ pixels_of() {
 txt_green=(404 66)
 txt_blue=(404 98)
 
-# The clipboard, as another program reads and writes it. A writer serves the
-# text until another program owns the clipboard, then ends; its lifetime is
-# bounded like every helper's.
-clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
-clipboard_is() { [[ $(clipboard) == "$1" ]]; }
+# The formats the clipboard's owner offers, one a line.
 clipboard_targets() { timeout 5 xclip -selection clipboard -o -t TARGETS 2>/dev/null; }
-put_on_clipboard() {
-  printf '%s' "$1" | timeout -k 2 $lifetime xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-  helpers+=($!)
-  wait_for 5 clipboard_is "$1" || fail "xclip did not take '$1'"
-}
 # A file's text on the clipboard, served as put_on_clipboard serves a text.
 clipboard_holds_file() { clipboard | cmp -s - "$1"; }
 put_file_on_clipboard() {
@@ -245,7 +212,7 @@ times_asked() {
 }
 # The text of a value box, copied out with the box's own Ctrl+A, Ctrl+C once
 # another program's text on the clipboard shows when the copy has come.
-box_text() {
+box_text_once_copied() {
   put_on_clipboard '(not copied yet)'
   click_at "$1" "$2"
   xdotool key ctrl+a ctrl+c
@@ -254,7 +221,7 @@ box_text() {
 }
 expect_box() {
   local text
-  text=$(box_text "$2" "$3")
+  text=$(box_text_once_copied "$2" "$3")
   [[ $text == "$4" ]] || fail "$1 holds '$text', not $4"
 }
 
@@ -700,7 +667,7 @@ case $scenario in
     # The place is in screen pixels at every resolution, never scaled.
     [[ $(frame_place) == 192,130 ]] ||
       fail "at Xft.dpi ${scenario//[!0-9]/} the window opened at $(frame_place), not 192,130"
-    echo "e2e $scenario: the window's outer corner is at 192,130;" \
+    say "the window's outer corner is at 192,130;" \
       "its client area is $(xwininfo -id "$window" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')"
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 at Xft.dpi ${scenario//[!0-9]/}"
@@ -754,7 +721,7 @@ case $scenario in
     fi
     wait_for 10 taller_than "$details_box" "$details_height" ||
       fail "Show Details... showed no details within 10 s"
-    echo "e2e $scenario: the details opened $(awk -v a="$pressed" -v b="$EPOCHREALTIME" \
+    say "the details opened $(awk -v a="$pressed" -v b="$EPOCHREALTIME" \
       'BEGIN { printf "%.0f", (b - a) * 1000 }') ms after Show Details..."
     (($(awk -v a="$pressed" -v b="$EPOCHREALTIME" 'BEGIN { print int(b - a) }') < 2)) ||
       fail "the details took more than 2 s to open"
@@ -779,7 +746,7 @@ case $scenario in
     xdotool key ctrl+v
     wait_for 20 window_count_is 2 || fail "no error box within 20 s of the paste"
     waited=$(awk -v a="$pasted" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
-    echo "e2e $scenario: the error box opened $waited ms after Ctrl+V;" \
+    say "the error box opened $waited ms after Ctrl+V;" \
       "the owner was asked for: $(sed -n 's/^asked //p' "$work/owner.log" | tr '\n' ' ')"
     [[ $(times_asked TARGETS) -eq 1 ]] ||
       fail "the formats were asked for $(times_asked TARGETS) times, not once"
@@ -855,7 +822,7 @@ case $scenario in
       sed -n 's/.*object path "\(.*\)"$/\1/p')
     [[ -n $frame && $(a11y_name_of "$a11y_name" "$frame") == "Tessaline Color Picker" ]] ||
       fail "the program's first accessible child is not its window: '$frame'"
-    echo "e2e $scenario: the registry lists the program; its window reads \"Tessaline Color Picker\""
+    say "the registry lists the program; its window reads \"Tessaline Color Picker\""
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 in a bare session"
     [[ -z $(ls -A "$picker_home") ]] ||

@@ -27,55 +27,20 @@ build=$2
 program=$build/app/tessaline-color-picker
 
 lifetime=100
+test_name="portal e2e $scenario"
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/picker_driver.sh
+source "$(dirname "$0")/../support/picker_driver.sh"
 # shellcheck source=../support/portal_session.sh
 source "$(dirname "$0")/../support/portal_session.sh"
-
-fail() {
-  echo "portal e2e $scenario: $*" >&2
-  for log in picker.log portal.log frontend.log backend.log weston.log; do
-    [[ -s $work/$log ]] && tail -n 20 "$work/$log" | sed "s/^/${log%.log}: /" >&2
-  done
-  exit 1
+on_failure() {
+  for log in picker portal frontend backend weston; do show_log "$log" 20; done
 }
-say() { echo "portal e2e $scenario: $*"; }
 
 use_own_home
 unset DISPLAY
 
-start_weston() {
-  timeout -k 2 $lifetime weston --backend=headless-backend.so --socket=tessaline-wayland \
-    --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
-  helpers+=($!)
-  wait_for 20 test -S "$XDG_RUNTIME_DIR/tessaline-wayland" || fail "weston did not start"
-  export WAYLAND_DISPLAY=tessaline-wayland XDG_SESSION_TYPE=wayland
-}
-
-# A window manager on the X display, which activates the window.
-start_window_manager() {
-  timeout -k 2 $lifetime openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  helpers+=($!)
-  wait_for 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    fail "openbox did not start"
-}
-
-running() {
-  local state
-  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
-  [[ $state != Z* ]]
-}
-start_picker() {
-  timeout -k 2 $lifetime "$program" "$@" >"$work/picker.out" 2>"$work/picker.log" &
-  picker=$!
-}
-expect_exit_code() {
-  wait_for 20 eval '! running' || fail "still running 20 s after $2"
-  local status=0
-  wait "$picker" || status=$?
-  picker=""
-  ((status == $1)) || fail "exit code $status after $2, not $1"
-}
 picks_asked() { grep -c '^PickColor' "$work/portal.log" || true; }
 last_parent() { grep '^PickColor' "$work/portal.log" | tail -n 1 | sed 's/^.* parent_window=//'; }
 
@@ -83,38 +48,14 @@ last_parent() { grep '^PickColor' "$work/portal.log" | tail -n 1 | sed 's/^.* pa
 expect_command_pick() {
   portal_answers "$1"
   start_picker --pick
-  expect_exit_code "$2" "--pick answered '$1'"
+  expect_exit_code "$2" "--pick answered '$1'" 20
   [[ $(cat "$work/picker.out") == "$3" ]] ||
     fail "--pick answered '$1' printed '$(cat "$work/picker.out")', not '$3'"
   [[ $(wc -l <"$work/picker.log") -eq $4 ]] ||
     fail "--pick answered '$1' wrote $(wc -l <"$work/picker.log") lines to standard error, not $4"
 }
 
-# The window on the X display, and the hex text read with Ctrl+C on its
-# focused red bar.
-title='^Tessaline Color Picker$'
-windows() { xdotool search --onlyvisible --name "$title" 2>/dev/null || true; }
-window_count_is() { [[ $(windows | wc -l) -eq $1 ]]; }
-clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
-hex_text() {
-  xdotool key ctrl+c
-  sleep 0.2
-  clipboard
-}
-hex_text_is() { [[ $(hex_text) == "$1" ]]; }
 loupe_shown() { [[ -n $(xdotool search --onlyvisible --name '^Pick from Screen' 2>/dev/null) ]]; }
-open_window() {
-  start_picker
-  wait_for 20 window_count_is 1 || fail "no window titled Tessaline Color Picker"
-  window=$(windows)
-  timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
-}
-box_text() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  xdotool key ctrl+a ctrl+c
-  sleep 0.2
-  clipboard
-}
 
 case $scenario in
   x11-and-wayland)
@@ -152,7 +93,7 @@ case $scenario in
       [[ $(box_text "$x" "$y") == "$want" ]] || fail "the box at $x,$y holds $(box_text "$x" "$y"), not $want"
     done
     xdotool key alt+F4
-    expect_exit_code 0 "Alt+F4"
+    expect_exit_code 0 "Alt+F4" 20
     # The same through --pick, with no window to be the parent.
     expect_command_pick "colour 0.5 0.25 1.0" 0 '#8040FF' 0
     [[ -z $(last_parent) ]] || fail "--pick named the parent '$(last_parent)'"
@@ -172,7 +113,7 @@ case $scenario in
     xdotool key Escape
     [[ $(picks_asked) -eq 0 ]] || fail "the portal was asked on X11 alone"
     xdotool key alt+F4
-    expect_exit_code 0 "Alt+F4"
+    expect_exit_code 0 "Alt+F4" 20
     say "on X11 alone the program picks itself"
     ;;
   wayland-with-portal)
@@ -187,7 +128,7 @@ case $scenario in
     start_weston
     start_session_bus
     start_picker --pick
-    expect_exit_code 1 "--pick without a portal"
+    expect_exit_code 1 "--pick without a portal" 20
     [[ ! -s $work/picker.out ]] || fail "--pick without a portal printed '$(cat "$work/picker.out")'"
     [[ $(cat "$work/picker.log") == "tessaline-color-picker: This desktop offers no colour picking from the screen" ]] ||
       fail "--pick without a portal said '$(cat "$work/picker.log")'"

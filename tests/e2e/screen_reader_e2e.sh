@@ -15,17 +15,18 @@ orca=$2
 bus_launcher=$3
 
 lifetime=170
+test_name="screen reader e2e"
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/picker_driver.sh
+source "$(dirname "$0")/../support/picker_driver.sh"
 
-fail() {
-  echo "screen reader e2e: $*" >&2
+on_failure() {
   if [[ -s $work/orca.log ]]; then
     echo "what Orca said:" >&2
     spoken | tail -n 40 | sed 's/^/  /' >&2
   fi
-  [[ -s $work/picker.log ]] && sed 's/^/picker: /' "$work/picker.log" >&2
-  exit 1
+  show_log picker
 }
 
 # Everything Orca has said so far, one utterance a line, in order.
@@ -54,10 +55,7 @@ expect_heard() {
 
 start_xvfb
 use_own_home
-timeout -k 2 $lifetime openbox --sm-disable >"$work/openbox.log" 2>&1 &
-helpers+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for 10 wm_ready || fail "openbox did not start"
+start_window_manager
 
 # A session bus and, launched on it as a desktop launches it, the
 # accessibility bus, which the launcher announces on the root window.
@@ -76,10 +74,7 @@ wait_for 10 a11y_bus_announced || fail "the accessibility bus was not announced"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout -k 2 $lifetime "$build/app/tessaline-color-picker" \
   >"$work/picker.log" 2>&1 &
 picker=$!
-windows() { xdotool search --onlyvisible --name '^Tessaline Color Picker$' 2>/dev/null || true; }
-wait_for 20 eval '[[ -n $(windows) ]]' || fail "no window titled Tessaline Color Picker"
-window=$(windows | head -n 1)
-timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+activate_window
 
 # One Orca, and so one speech server, for every step.
 timeout -k 2 $lifetime script -qfec "$(printf '%q ' "$orca" --replace --debug-file=/dev/tty)" \
@@ -115,7 +110,7 @@ for ((i = ${#stops[@]} - 2; i >= -1; i--)); do
   xdotool key shift+Tab
   expect_heard "$since" "Shift+Tab" "${stops[i]}"
 done
-echo "screen reader e2e: all thirteen stops heard, Tab and Shift+Tab"
+say "all thirteen stops heard, Tab and Shift+Tab"
 
 # --- Each change of colour, then its hex text and name, once -----------------
 # Each step keeps what Orca said from its key until the next key of any
@@ -156,10 +151,7 @@ end_colour_step
 since=$(mark)
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
 expect_heard "$since" "Shift+Tab to the red bar" "Red scroll bar 0"
-printf '%s' '#336699' | timeout -k 2 $lifetime xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-helpers+=($!)
-wait_for 5 eval '[[ $(timeout 5 xclip -selection clipboard -o 2>/dev/null) == "#336699" ]]' ||
-  fail "xclip did not take #336699"
+put_on_clipboard '#336699'
 colour_step "#336699 pasted on the red bar" "#336699, near steelblue"
 xdotool key ctrl+v
 expect_heard "${step_starts[-1]}" "a paste of #336699" "51" "#336699, near steelblue"
@@ -203,7 +195,7 @@ colour_step "#FF7F51 chosen in the colour dialog" "#FF7F51, near coral"
 xdotool key Return
 expect_heard "${step_starts[-1]}" "choosing #FF7F51" "Tessaline Color Picker" "#FF7F51, near coral"
 end_colour_step
-echo "screen reader e2e: the colour dialog reads: $(said_since "$dialog_speech_mark" |
+say "the colour dialog reads: $(said_since "$dialog_speech_mark" |
   sed 's/Tessaline Color Picker frame.*//')"
 
 # Each colour step has exactly one announcement of a colour (a hex text and
@@ -215,5 +207,5 @@ for ((i = 0; i < ${#step_names[@]}; i++)); do
   [[ $count -eq 1 ]] || fail "${step_names[i]}: $count colour announcements: ${announced//$'\n'/ | }"
   [[ $announced == "${step_colours[i]}"* ]] ||
     fail "${step_names[i]}: announced '$announced', not ${step_colours[i]}"
-  echo "screen reader e2e: ${step_names[i]}: $(tr '\n' '|' <<<"$heard")"
+  say "${step_names[i]}: $(tr '\n' '|' <<<"$heard")"
 done

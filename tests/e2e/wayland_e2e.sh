@@ -24,44 +24,32 @@ program=$build/app/tessaline-color-picker
 title='Tessaline Color Picker'
 
 lifetime=100
+test_name="wayland e2e $scenario"
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
-
-fail() {
-  echo "wayland e2e $scenario: $*" >&2
-  for log in weston xvfb; do
-    [[ -s $work/$log.log ]] && sed "s/^/$log: /" "$work/$log.log" | tail -n 20 >&2
-  done
+# shellcheck source=../support/picker_driver.sh
+source "$(dirname "$0")/../support/picker_driver.sh"
+on_failure() {
+  show_log weston 20
+  show_log xvfb 20
   # The Wayland protocol log is long: its last lines are the telling ones.
-  [[ -s $work/picker.log ]] && tail -n 40 "$work/picker.log" | sed 's/^/picker: /' >&2
-  exit 1
+  show_log picker 40
 }
 
 # Nothing of the user's: no settings, no session, no displays.
 use_own_home
 unset DISPLAY
 
-start_weston() {
-  timeout -k 2 $lifetime weston --backend=headless-backend.so --socket=tessaline-wayland \
-    --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
-  helpers+=($!)
-  wait_for 20 test -S "$XDG_RUNTIME_DIR/tessaline-wayland" || fail "weston did not start"
-  export WAYLAND_DISPLAY=tessaline-wayland XDG_SESSION_TYPE=wayland
-}
-start_picker() {
-  WAYLAND_DEBUG=client timeout -k 2 $lifetime "$program" "$@" >"$work/picker.log" 2>&1 &
+# The program, with what it says over Wayland and its standard error in
+# $work/picker.log.
+start_traced_picker() {
+  WAYLAND_DEBUG=client timeout -k 2 "$lifetime" "$program" "$@" >"$work/picker.log" 2>&1 &
   picker=$!
 }
 
-running() {
-  local state
-  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
-  [[ $state != Z* ]]
-}
-# The picker's visible windows on the X display (a display of its own: the
-# program runs under timeout, so its process is not $picker).
-x_windows() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null || true; }
-on_x() { [[ -n $(x_windows) ]]; }
+# The picker's window on the X display (a display of its own: the program
+# runs under timeout, so its process is not $picker).
+on_x() { [[ -n $(windows) ]]; }
 # Its window on Wayland: a toplevel titled as the picker, and a buffer
 # attached to a surface and committed, so something was drawn.
 on_wayland() {
@@ -87,34 +75,25 @@ expect_up_until_sigterm() {
   wait_for 10 frame_shown || fail "the compositor showed no frame of the window"
   running || fail "the program ended on its own"
   kill -TERM "$picker"
-  wait_for 10 eval '! running' || fail "still running 10 s after SIGTERM"
-  local status=0
-  wait "$picker" || status=$?
-  picker=""
-  [[ $status -eq 0 ]] || fail "exit code $status after SIGTERM"
-  echo "wayland e2e $scenario: exit code 0 after SIGTERM"
+  expect_exit_code 0 "SIGTERM"
 }
 
 case $scenario in
   x11-in-wayland-session)
     start_weston
     start_xvfb
-    start_picker
+    start_traced_picker
     wait_for 20 on_x || fail "no window titled $title on the X display"
     ! spoke_wayland || fail "the program connected to the Wayland compositor"
     # It is the whole program on X: its Exit button ends it with 0.
-    window=$(x_windows | head -n 1)
+    window=$(windows | head -n 1)
     xdotool mousemove --window "$window" 384 188 click 1
-    wait_for 10 eval '! running' || fail "still running 10 s after a click on Exit"
-    status=0
-    wait "$picker" || status=$?
-    picker=""
-    [[ $status -eq 0 ]] || fail "exit code $status after a click on Exit"
-    echo "wayland e2e $scenario: the window was on X; exit code 0 after a click on Exit"
+    expect_exit_code 0 "a click on Exit"
+    say "the window was on X"
     ;;
   wayland-only)
     start_weston
-    start_picker
+    start_traced_picker
     wait_for 20 on_wayland || fail "no window titled $title on Wayland"
     expect_up_until_sigterm
     ;;
@@ -123,7 +102,7 @@ case $scenario in
     # A display number no server has: the X11 plugin cannot connect.
     export DISPLAY=:7391
     [[ ! -e /tmp/.X11-unix/X7391 ]] || fail "display :7391 exists on this machine"
-    start_picker
+    start_traced_picker
     wait_for 20 on_wayland || fail "no window titled $title on Wayland"
     # The fallback was the program's own choice: the X plugin's and the
     # plugin loader's reports of the failed try are not shown.
@@ -137,21 +116,18 @@ case $scenario in
     kill -STOP "$weston"
     timeout -k 2 $lifetime "$program" >"$work/picker.log" 2>&1 &
     picker=$!
-    wait_for 15 eval '! running' || fail "still running 15 s after starting with a stopped compositor"
-    status=0
-    wait "$picker" || status=$?
-    picker=""
+    await_exit 15 "starting with a stopped compositor"
     kill -CONT "$weston"
-    [[ $status -eq 1 ]] || fail "exit code $status with a stopped compositor"
+    ((exit_code == 1)) || fail "exit code $exit_code with a stopped compositor"
     expected="tessaline-color-picker: Wayland display \"$WAYLAND_DISPLAY\" did not answer within 5"
     expected+=" seconds: the picker needs a graphical session"
     [[ $(cat "$work/picker.log") == "$expected" ]] || fail "standard error is not: $expected"
-    echo "wayland e2e $scenario: exit code 1: $expected"
+    say "exit code 1: $expected"
     ;;
   user-platform-wins)
     start_weston
     start_xvfb
-    start_picker -platform wayland
+    start_traced_picker -platform wayland
     wait_for 20 on_wayland || fail "no window titled $title on Wayland"
     ! on_x || fail "a window appeared on the X display despite -platform wayland"
     expect_up_until_sigterm

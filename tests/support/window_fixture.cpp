@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace tessaline::test {
@@ -29,6 +30,24 @@ void pasteOver(QLineEdit& box, const QString& text) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use,
+                     QContextMenuEvent::Reason reason) {
+    bool used = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || used) return;
+        used = true;
+        use(*menu);
+        if (menu->isVisible()) menu->close();
+    });
+    poll.start(10);
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);  // a modal menu returns once closed
+    EXPECT_TRUE(QTest::qWaitFor([&] { return used; }, 5000)) << "no menu";
 }
 
 void WindowFixture::SetUp() {

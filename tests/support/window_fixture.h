@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -15,6 +16,7 @@
 
 class QColorDialog;
 class QLineEdit;
+class QMenu;
 
 namespace tessaline::test {
 
@@ -27,6 +29,13 @@ void retype(QLineEdit& box, const QString& text);
 
 // Pastes over the whole text of a box, as a user would with Ctrl+A, Ctrl+V.
 void pasteOver(QLineEdit& box, const QString& text);
+
+// Opens a context menu on `widget` as a right click does (or, with the
+// keyboard reason, as the platform does for the Menu key) and hands the menu
+// to `use` once it is shown; the menu is closed afterwards unless `use`
+// closed it.
+void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use,
+                     QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse);
 
 // The main window, shown and active, with its failures collected in
 // `reports` rather than shown in a box. Choose opens the colour dialog

@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that run the built program on displays of their own.
 # Gives them a work folder, and ends every helper process they start (and the
-# program, $picker) when they end; bounded waits; an X display; a home with
-# nothing of the user's. The sourcing script defines fail() and $lifetime,
-# the seconds any helper may live should the script be killed outright.
+# program, $picker) when they end; a way to fail; bounded waits; an X display,
+# a window manager and a Wayland compositor; a home with nothing of the
+# user's. The sourcing script sets $lifetime, the seconds any helper may live
+# should the script be killed outright, and may set $test_name, how its lines
+# begin (its file's name otherwise), and define on_failure, which fail() runs
+# to show what tells why (logs, a screenshot).
 
 work=$(mktemp -d)
 helpers=()
@@ -19,6 +22,25 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# A line of progress, under the script's name.
+say() { echo "${test_name:-$(basename "$0" .sh)}: $*"; }
+
+# Ends the script, failing: why on standard error, then what on_failure shows.
+fail() {
+  say "$*" >&2
+  if declare -F on_failure >/dev/null; then on_failure || true; fi
+  exit 1
+}
+
+# The log $work/NAME.log on standard error, its last LINES lines when given,
+# each line marked with NAME; nothing when it is empty.
+#   show_log NAME [LINES]
+show_log() {
+  local log=$work/$1.log
+  [[ -s $log ]] || return 0
+  if [[ -n ${2:-} ]]; then tail -n "$2" "$log"; else cat "$log"; fi | sed "s/^/$1: /" >&2
+}
+
 # shellcheck source=../../scripts/x_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x_display.sh"
 
@@ -30,6 +52,23 @@ wait_for() { x_display_within "$@"; }
 start_xvfb() {
   start_private_x_display "$work" "1280x800x${1:-24}" helpers timeout -k 2 "$lifetime" ||
     fail "no X display"
+}
+
+# openbox on the X display: it activates windows as a desktop does.
+start_window_manager() {
+  timeout -k 2 "$lifetime" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helpers+=($!)
+  wait_for 10 x_window_manager_answers || fail "openbox did not start"
+}
+
+# A headless Weston compositor, the Wayland session's display; call it after
+# use_own_home, whose runtime folder holds its socket.
+start_weston() {
+  timeout -k 2 "$lifetime" weston --backend=headless-backend.so --socket=tessaline-wayland \
+    --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+  helpers+=($!)
+  wait_for 20 test -S "$XDG_RUNTIME_DIR/tessaline-wayland" || fail "weston did not start"
+  export WAYLAND_DISPLAY=tessaline-wayland XDG_SESSION_TYPE=wayland
 }
 
 # Nothing of the user's: no settings, no session, no Wayland; a runtime

@@ -18,7 +18,6 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
@@ -45,6 +44,7 @@ namespace {
 using test::pasteOver;
 using test::retype;
 using test::shownColor;
+using test::withContextMenu;
 
 // "#RRGGBB" of the colour a swatch shows on screen.
 QString hexOf(QWidget* swatch) {
@@ -82,27 +82,6 @@ std::vector<QKeySequence> bindings(QKeySequence::StandardKey key) {
     if (key == QKeySequence::Copy) keys.emplace_back(Qt::Key_Copy);
     if (key == QKeySequence::Paste) keys.emplace_back(Qt::Key_Paste);
     return keys;
-}
-
-// Opens a context menu on `widget` as a right click does (or, with the
-// keyboard reason, as the platform does for the Menu key) and hands the menu
-// to `use` once it is shown; the menu is closed afterwards.
-void withContextMenu(QWidget* widget, const std::function<void(QMenu&)>& use,
-                     QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
-    bool used = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || used) return;
-        used = true;
-        use(*menu);
-        menu->close();
-    });
-    poll.start(10);
-    const QPoint at = widget->rect().center();
-    QContextMenuEvent event(reason, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &event);  // a modal menu returns once closed
-    EXPECT_TRUE(QTest::qWaitFor([&] { return used; }, 5000)) << "no menu";
 }
 
 // The texts of a menu's actions, their access-key marks and shortcut columns left off.

@@ -10,15 +10,11 @@ tests=$2
 shift 2
 
 lifetime=120
-fail() {
-  echo "portal_tests.sh: $*" >&2
-  for log in frontend backend bus; do
-    [[ -s $work/$log.log ]] && tail -n 20 "$work/$log.log" | sed "s/^/$log: /" >&2
-  done
-  exit 1
-}
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+on_failure() {
+  for log in frontend backend bus; do show_log "$log" 20; done
+}
 # shellcheck source=../support/portal_session.sh
 source "$(dirname "$0")/../support/portal_session.sh"
 

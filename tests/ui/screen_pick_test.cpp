@@ -11,12 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +24,8 @@
 
 namespace tessaline {
 namespace {
+
+using test::withContextMenu;
 
 const std::string kNoPicking = "This desktop offers no colour picking from the screen";
 
@@ -41,25 +40,6 @@ protected:
     bool pickStarted() {
         QTest::qWait(50);
         return reports == std::vector<std::string>{kNoPicking};
-    }
-
-    // Opens a control's context menu as a right click does and hands it to
-    // `use` once shown; it is closed afterwards unless `use` closed it.
-    void withContextMenu(QWidget* control, const std::function<void(QMenu&)>& use) {
-        bool used = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || used) return;
-            used = true;
-            use(*menu);
-            if (menu->isVisible()) menu->close();
-        });
-        poll.start(10);
-        const QPoint at = control->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
-        QApplication::sendEvent(control, &event);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return used; }, 5000)) << "no menu";
     }
 
     std::vector<QWidget*> controlsWithMenus() const {

@@ -1,0 +1,84 @@
+# SPDX-License-Identifier: MIT
+# Sourced after x_session.sh by the scripts that drive the built program as a
+# user does: its process ($picker, started as $program) and how it ends, its
+# window on the X display ($window), and the X clipboard.
+
+# Whether the program still runs: one that has ended but has not been waited
+# for yet is a zombie.
+running() {
+  local state
+  state=$(ps -o stat= -p "$picker" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+
+# The program with the arguments given: its standard output in
+# $work/picker.out, its standard error in $work/picker.log.
+start_picker() {
+  timeout -k 2 "$lifetime" "$program" "$@" >"$work/picker.out" 2>"$work/picker.log" &
+  picker=$!
+}
+
+# Waits at most SECONDS for the program to end after WHAT, failing if it
+# does not, and puts its exit code in $exit_code.
+#   await_exit SECONDS WHAT
+await_exit() {
+  wait_for "$1" eval '! running' || fail "still running $1 s after $2"
+  exit_code=0
+  wait "$picker" || exit_code=$?
+  picker=""
+}
+
+# The program's end after WHAT, within SECONDS (10 if not given): its exit
+# code must be CODE.
+#   expect_exit_code CODE WHAT [SECONDS]
+expect_exit_code() {
+  await_exit "${3:-10}" "$2"
+  ((exit_code == $1)) || fail "exit code $exit_code after $2, not $1"
+  say "exit code $1 after $2"
+}
+
+# The program's visible windows on the X display: the main window and the
+# boxes it opens, which bear its title.
+windows() { xdotool search --onlyvisible --name '^Tessaline Color Picker$' 2>/dev/null || true; }
+window_count_is() { [[ $(windows | wc -l) -eq $1 ]]; }
+
+# Waits for the program's one window and activates it, as a click on it
+# would; it is $window from then on.
+activate_window() {
+  wait_for 20 window_count_is 1 || fail "no window titled Tessaline Color Picker"
+  window=$(windows)
+  timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+}
+open_window() {
+  start_picker
+  activate_window
+}
+
+# The X clipboard, as another program reads and writes it. A writer serves
+# the text until another program owns the clipboard, then ends; its lifetime
+# is bounded like every helper's.
+clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
+clipboard_is() { [[ $(clipboard) == "$1" ]]; }
+put_on_clipboard() {
+  printf '%s' "$1" | timeout -k 2 "$lifetime" xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  helpers+=($!)
+  wait_for 5 clipboard_is "$1" || fail "xclip did not take '$1'"
+}
+
+# The hex text, copied with Ctrl+C where the focus is (a bar, or the
+# combined swatch: both copy it).
+hex_text() {
+  xdotool key ctrl+c
+  sleep 0.2
+  clipboard
+}
+hex_text_is() { [[ $(hex_text) == "$1" ]]; }
+
+# The text of the box at X Y (window coordinates), copied with a click on
+# it and its own Ctrl+A, Ctrl+C.
+box_text() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  clipboard
+}
