@@ -18,17 +18,13 @@ name=tessaline-color-picker
 lifetime=300
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
-fail() {
-  echo "starter_test: $*" >&2
-  exit 1
-}
 
 # --- what it loads ---------------------------------------------------------------
 # Only the C library: Qt, libstdc++ and any other library would load before
 # its first act, in the very time it exists to close.
 needed=$(readelf -d "$starter" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
 [[ $needed =~ ^libc\.so\.[0-9]+$ ]] || fail "it needs more than the C library: $(echo $needed)"
-echo "starter_test: it needs $needed alone"
+say "it needs $needed alone"
 
 # --- a tree of the installed layout, with stand-ins for the program --------------------
 work=$(realpath "$work")
@@ -58,7 +54,7 @@ expect_cannot_start() {
   [[ $err == "$line" ]] || fail "$1: standard error is not '$line' but: $err"
   [[ -z $out ]] || fail "$1: output on standard output: $out"
   ! compgen -G "$work/run/core*" >/dev/null || fail "$1: left a core file"
-  echo "starter_test: $1: exit code 1: $err"
+  say "$1: exit code 1: $err"
 }
 expect_cannot_start "no program" "No such file or directory"
 touch "$program"
@@ -81,7 +77,7 @@ own=$(mask_of /proc/$$/status)
 held=$(($(bit HUP) | $(bit INT) | $(bit TERM)))
 (($(mask_of "$work/status") == (own | held))) ||
   fail "the program's blocked signals are $(sed -n 's/^SigBlk:\s*//p' "$work/status")"
-echo "starter_test: the program runs in the process started, SIGTERM, SIGHUP and SIGINT held"
+say "the program runs in the process started, SIGTERM, SIGHUP and SIGINT held"
 
 # sh as the program shows what it was given: every argument as the starter
 # got it, argv[0] too, also when the starter is reached through a symbolic
@@ -95,7 +91,7 @@ script='tr "\0" "\n" </proc/$$/cmdline'
 got=$(cd "$work" && exec -a "any name" elsewhere/picker -c "$script" "two words" "" end)
 expected=$(printf '%s\n' "any name" -c "$script" "two words" "" end)
 [[ $got == "$expected" ]] || fail "the program was given: $(tr '\n' '|' <<<"$got")"
-echo "starter_test: the arguments pass unchanged, argv[0] included"
+say "the arguments pass unchanged, argv[0] included"
 
 # --- the built program through it, signalled while Qt loads ---------------------------------
 # The moment is the one the process shows, Qt's core library mapped, and
@@ -112,9 +108,9 @@ failures=0
 for case in "TERM 0" "TERM 5" "TERM 10" "TERM 20" "HUP 0" "HUP 10" "INT 0" "INT 10"; do
   read -r signal delay <<<"$case"
   if out=$("$signal_after_exec" "$signal" "qt+$delay" 10 0 "$starter" 2>&1); then
-    echo "starter_test: $out"
+    say "$out"
   else
-    echo "starter_test: not every run ended with 0: $out" >&2
+    say "not every run ended with 0: $out" >&2
     failures=$((failures + 1))
   fi
 done
