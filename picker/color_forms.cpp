@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -132,7 +131,9 @@ Decimals fewestDecimals(const Numbers& exact, std::size_t hueAt, ReadsBack reads
             return read(roundedAt(raise));
         }))
         return roundedAt(raised);
-    // Never seen: more decimals for all until they do.
+    // Rare, but it happens: some thirty colours' OKLCh forms (#119A01 among
+    // them) find no raise of two that reads back. More decimals for all until
+    // they do.
     while (!read(roundedAt(places)) && std::ranges::min(places) < kMostDecimals)
         for (int& decimals : places) decimals = std::min(decimals + 2, kMostDecimals);
     return roundedAt(places);

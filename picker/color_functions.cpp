@@ -277,9 +277,7 @@ std::optional<TColor> srgbColor(std::string_view body) {
     }
     if (!opaque(*arguments)) return std::nullopt;
     const Srgb srgb{channels[0], channels[1], channels[2]};
-    const auto inside = [](double v) { return within(v, 0, 1); };
-    if (!(inside(srgb.red) && inside(srgb.green) && inside(srgb.blue)) && !isFinite(oklabOf(srgb)))
-        return std::nullopt;
+    if (!isFinite(oklabOf(srgb))) return std::nullopt;
     return colorOfSrgb(srgb);
 }
 

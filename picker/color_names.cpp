@@ -9,18 +9,14 @@
 #include <limits>
 #include <vector>
 
+#include "picker/color_spaces.h"
 #include "picker/color_text.h"
 #include "picker/named_colors.h"
 
 namespace tessaline {
 namespace {
 
-// A colour in OKLab (Björn Ottosson, 2020): lightness and two opponent axes.
-struct Lab {
-    double lightness, a, b;
-};
-
-double squaredDistance(const Lab& x, const Lab& y) {
+double squaredDistance(const Oklab& x, const Oklab& y) {
     const double dl = x.lightness - y.lightness, da = x.a - y.a, db = x.b - y.b;
     return dl * dl + da * da + db * db;
 }
@@ -31,21 +27,8 @@ struct Cones {
     double l, m, s;
 };
 
-// An sRGB channel, 0..255, as linear light.
-double linearLight(int channel) {
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> values{};
-        for (int i = 0; i < 256; ++i) {
-            const double c = i / 255.0;
-            values[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return values;
-    }();
-    return table[static_cast<std::size_t>(channel)];
-}
-
 Cones conesOf(int red, int green, int blue) {
-    const double r = linearLight(red), g = linearLight(green), b = linearLight(blue);
+    const double r = linearOfChannel(red), g = linearOfChannel(green), b = linearOfChannel(blue);
     return {0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b,
             0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b,
             0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b};
@@ -74,7 +57,7 @@ constexpr Axis kLightness{0.2104542553, 0.7936177850, -0.0040720468};
 constexpr Axis kGreenRed{1.9779984951, -2.4285922050, 0.4505937099};
 constexpr Axis kBlueYellow{0.0259040371, 0.7827717662, -0.8086757660};
 
-Lab labOf(int red, int green, int blue) {
+Oklab labOf(int red, int green, int blue) {
     const Cones roots = cubeRoots(conesOf(red, green, blue));
     return {kLightness.at(roots), kGreenRed.at(roots), kBlueYellow.at(roots)};
 }
@@ -83,7 +66,7 @@ Lab labOf(int red, int green, int blue) {
 struct Entry {
     std::string_view name;
     std::uint32_t rgb;  // 0xRRGGBB
-    Lab lab;
+    Oklab lab;
 };
 
 std::uint32_t rgbOf(TColor color) {
@@ -128,7 +111,7 @@ const std::vector<Entry>& entries() {
 class CandidateGrid {
 public:
     const Entry& nearest(int red, int green, int blue) {
-        const Lab lab = labOf(red, green, blue);
+        const Oklab lab = labOf(red, green, blue);
         const std::uint8_t* candidate =
             candidatesOf(red >> kCellBits, green >> kCellBits, blue >> kCellBits);
         // Plain pointers: this runs for every colour named, so even an
@@ -193,11 +176,11 @@ private:
             {kGreenRed.least(low, high) - margin, kGreenRed.greatest(low, high) + margin},
             {kBlueYellow.least(low, high) - margin, kBlueYellow.greatest(low, high) + margin},
         }};
-        const auto least = [&box](const Lab& x) {
+        const auto least = [&box](const Oklab& x) {
             return box[0].nearestSquared(x.lightness) + box[1].nearestSquared(x.a) +
                    box[2].nearestSquared(x.b);
         };
-        const auto greatest = [&box](const Lab& x) {
+        const auto greatest = [&box](const Oklab& x) {
             return box[0].farthestSquared(x.lightness) + box[1].farthestSquared(x.a) +
                    box[2].farthestSquared(x.b);
         };

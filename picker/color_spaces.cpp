@@ -151,6 +151,10 @@ constexpr TColor kBlack = 0;
 
 }  // namespace
 
+double linearOfChannel(int channel) {
+    return tables().linear[static_cast<std::size_t>(channel)];
+}
+
 int channelOf(double encoded) {
     // floor(), without the library call it costs where the processor has no
     // rounding instruction: truncation, one lower for negative values.
@@ -246,9 +250,8 @@ Hsl hslOf(TColor color) {
 }
 
 Oklab oklabOf(TColor color) {
-    const auto& linear = tables().linear;
-    Oklab lab =
-        oklabOf(LinearRgb{linear[redOf(color)], linear[greenOf(color)], linear[blueOf(color)]});
+    Oklab lab = oklabOf(LinearRgb{linearOfChannel(redOf(color)), linearOfChannel(greenOf(color)),
+                                  linearOfChannel(blueOf(color))});
     // The matrices leave a grey a trace of colour; a grey has none.
     if (redOf(color) == greenOf(color) && greenOf(color) == blueOf(color)) lab.a = lab.b = 0;
     return lab;

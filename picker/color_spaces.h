@@ -39,6 +39,9 @@ struct Oklch {
 // a half up, as CSS rounds.
 int channelOf(double encoded);
 
+// A channel of 0..255 as linear light, where the OKLab matrices apply.
+double linearOfChannel(int channel);
+
 // The channels of an sRGB value that lies inside the gamut but for rounding
 // errors (HSL and HWB give no other), each rounded.
 TColor roundedColor(const Srgb& srgb);
