@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "picker/loupe_place.h"
+#include "ui/controls/qt_color.h"
 #include "ui/transfer/color_transfer.h"
 
 namespace tessaline {
@@ -44,8 +45,7 @@ QRect monitorAt(QPoint point) {
 
 // Black or white, whichever stands out from the colour.
 QColor contrastingWith(const QColor& color) {
-    const int luma = (299 * color.red() + 587 * color.green() + 114 * color.blue()) / 1000;
-    return luma >= 128 ? Qt::black : Qt::white;
+    return isLight(color) ? Qt::black : Qt::white;
 }
 
 }  // namespace
