@@ -17,4 +17,10 @@ inline TColor fromQColor(const QColor& color) {
     return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
+// Whether black stands out more than white on the colour: its luma, with
+// the weights of broadcast video (BT.601), in the upper half.
+inline bool isLight(const QColor& color) {
+    return 299 * color.red() + 587 * color.green() + 114 * color.blue() >= 128 * 1000;
+}
+
 }  // namespace tessaline

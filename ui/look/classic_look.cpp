@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/controls/qt_color.h"
+
 namespace tessaline {
 
 namespace {
@@ -89,11 +91,6 @@ public:
             !group->text.isEmpty())
             rect.setTop(std::max(0, group->fontMetrics.height() / 2 - 1));
         return rect;
-    }
-
-private:
-    static bool isLight(const QColor& color) {
-        return 299 * color.red() + 587 * color.green() + 114 * color.blue() >= 128 * 1000;
     }
 };
 

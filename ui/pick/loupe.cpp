@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "picker/loupe_place.h"
+#include "ui/controls/qt_color.h"
+#include "ui/look/window_place.h"
 #include "ui/transfer/color_transfer.h"
 
 namespace tessaline {
@@ -44,8 +46,7 @@ QRect monitorAt(QPoint point) {
 
 // Black or white, whichever stands out from the colour.
 QColor contrastingWith(const QColor& color) {
-    const int luma = (299 * color.red() + 587 * color.green() + 114 * color.blue()) / 1000;
-    return luma >= 128 ? Qt::black : Qt::white;
+    return isLight(color) ? Qt::black : Qt::white;
 }
 
 }  // namespace
@@ -88,21 +89,15 @@ QRect Loupe::captionRect() const {
 
 void Loupe::moveBeside(QPoint pointer) {
     winId();  // the native window, whose size is in screen pixels
-    QPlatformWindow* native = windowHandle()->handle();
+    const QPlatformWindow* native = windowHandle()->handle();
     if (native == nullptr) return;
     const QRect monitor = monitorAt(pointer);
-    QRect geometry = native->geometry();
+    const QSize size = native->geometry().size();
     const int gap = static_cast<int>(std::lround(kGap * devicePixelRatioF()));
     const ScreenPoint origin =
         placeLoupe({monitor.x(), monitor.y(), monitor.width(), monitor.height()},
-                   {pointer.x(), pointer.y()}, geometry.width(), geometry.height(), gap);
-    const QPoint place(origin.x, origin.y);
-    // Showing the window puts it at Qt's own place for it, the nearest in
-    // Qt's pixels; the exact place follows once it is shown.
-    if (!isVisible()) move((QPointF(place) / devicePixelRatioF()).toPoint());
-    if (geometry.topLeft() == place) return;
-    geometry.moveTopLeft(place);
-    native->setGeometry(geometry);
+                   {pointer.x(), pointer.y()}, size.width(), size.height(), gap);
+    placeWindowAt(*this, QPoint(origin.x, origin.y));
 }
 
 void Loupe::paintEvent(QPaintEvent*) {

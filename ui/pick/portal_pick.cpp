@@ -104,10 +104,7 @@ void PortalPick::stopListening() {
 }
 
 void PortalPick::answered(uint response, const QVariantMap& results) {
-    if (!m_waiting) return;
-    m_waiting = false;
-    m_patience.stop();
-    stopListening();
+    if (!stopWaiting()) return;
     switch (response) {
         case 0:
             if (const auto color = colorOf(results)) {
@@ -134,11 +131,16 @@ void PortalPick::closeRequest() {
 }
 
 void PortalPick::fail(const QString& message) {
-    if (!m_waiting) return;
+    if (stopWaiting()) emit failed(message);
+}
+
+// Whichever way the request ends, it ends once: false when it already has.
+bool PortalPick::stopWaiting() {
+    if (!m_waiting) return false;
     m_waiting = false;
     m_patience.stop();
     stopListening();
-    emit failed(message);
+    return true;
 }
 
 }  // namespace tessaline

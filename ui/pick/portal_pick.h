@@ -38,6 +38,7 @@ private:
     void stopListening();
     void closeRequest();
     void fail(const QString& message);
+    bool stopWaiting();
 
     QDBusConnection m_bus;
     QString m_portal;

@@ -8,6 +8,10 @@
 
 namespace tessaline {
 
+// What a pick reports where the desktop gives the program no way to pick.
+inline const QString kNoScreenPicking =
+    QStringLiteral("This desktop offers no colour picking from the screen");
+
 // One pick of a colour from the screen, by one of the ways a desktop offers.
 // Once started it ends with exactly one of its three signals, and is then
 // done: a new pick is a new object.

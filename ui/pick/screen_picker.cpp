@@ -7,15 +7,10 @@
 
 #include "ui/pick/portal_pick.h"
 #include "ui/pick/portal_probe.h"
+#include "ui/pick/screen_pick.h"
 #include "ui/pick/x11_pick.h"
 
 namespace tessaline {
-
-namespace {
-
-const QString kNoPicking = QStringLiteral("This desktop offers no colour picking from the screen");
-
-}  // namespace
 
 ScreenPicker::ScreenPicker(QObject* parent)
     : ScreenPicker(applicationSetting(), std::nullopt, parent) {}
@@ -69,7 +64,7 @@ void ScreenPicker::choose() {
     }
     if (m_setting.display == Display::X11) return pickThrough(std::make_unique<X11Pick>());
     end();
-    emit failed(kNoPicking);
+    emit failed(kNoScreenPicking);
 }
 
 void ScreenPicker::pickThrough(std::unique_ptr<ScreenPick> pick) {

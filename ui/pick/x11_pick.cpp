@@ -31,7 +31,7 @@ X11Pick::~X11Pick() {
 void X11Pick::start() {
     m_screen = X11Screen::ofApplication();
     if (!m_screen) {
-        emit failed(QStringLiteral("This desktop offers no colour picking from the screen"));
+        emit failed(kNoScreenPicking);
         return;
     }
     m_running = true;

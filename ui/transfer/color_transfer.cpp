@@ -76,17 +76,17 @@ QString colorHexText(const QColor& color) {
     return QString::fromStdString(HexValueFromColor(fromQColor(color)));
 }
 
-std::unique_ptr<QMimeData> colorMimeData(const QString& text) {
-    auto data = std::make_unique<QMimeData>();
-    data->setText(text);
-    if (const auto color = plainHexColor(text.toStdString())) data->setColorData(toQColor(*color));
-    return data;
-}
-
 std::unique_ptr<QMimeData> colorMimeData(const QString& text, TColor color) {
     auto data = std::make_unique<QMimeData>();
     data->setText(text);
     data->setColorData(toQColor(color));
+    return data;
+}
+
+std::unique_ptr<QMimeData> colorMimeData(const QString& text) {
+    if (const auto color = plainHexColor(text.toStdString())) return colorMimeData(text, *color);
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
     return data;
 }
 
@@ -118,7 +118,7 @@ TColor colorFromClipboard() {
 
 void dragColor(QWidget& source, const QColor& color) {
     auto* drag = new QDrag(&source);
-    drag->setMimeData(colorMimeData(colorHexText(color)).release());
+    drag->setMimeData(colorMimeData(colorHexText(color), fromQColor(color)).release());
     drag->setPixmap(colorPicture(color, source.devicePixelRatioF()));
     drag->exec(Qt::CopyAction);
 }
