@@ -99,10 +99,7 @@ say "the arguments pass unchanged, argv[0] included"
 # on a busy machine, where a process may wait more than 10 ms for a processor.
 start_xvfb
 use_own_home
-timeout -k 2 $lifetime openbox --sm-disable >"$work/openbox.log" 2>&1 &
-helpers+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for 10 wm_ready || fail "openbox did not start"
+start_window_manager
 
 failures=0
 for case in "TERM 0" "TERM 5" "TERM 10" "TERM 20" "HUP 0" "HUP 10" "INT 0" "INT 10"; do

@@ -79,13 +79,10 @@ sleep 0.5
 [[ $(screen_pixel $((px + 10)) $((py + 20))) == "$(picture_hex 10 20)" ]] ||
   fail "the picture's pixel 10,20 reads $(screen_pixel $((px + 10)) $((py + 20)))"
 
-program_pid() { pgrep -P "$picker" | head -n 1; }
 click_at() { xdotool mousemove --window "$window" "$(scaled "$1")" "$(scaled "$2")" click "${3:-1}"; }
 
-# The loupe: its window, its place and size, and the colour it shows in
-# the middle of its framed cell.
-loupe() { xdotool search --onlyvisible --name '^Pick from Screen' 2>/dev/null | head -n 1; }
-loupe_shown() { [[ -n $(loupe) ]]; }
+# The loupe (picker_driver.sh): gone, its place and size, and the colour it
+# shows in the middle of its framed cell.
 loupe_gone() { [[ -z $(loupe) ]]; }
 loupe_centre() {
   local x y

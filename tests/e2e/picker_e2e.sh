@@ -99,9 +99,6 @@ picker=$!
 
 expect_exit_code_zero() { expect_exit_code 0 "$1"; }
 
-# The program's own process, under timeout.
-program() { pgrep -P "$picker" | head -n 1; }
-
 # A start that ends without a window: the exit code, and exactly one line
 # on standard error that matches the pattern.
 #   expect_end_without_window CODE SECONDS PATTERN WHAT
@@ -229,7 +226,7 @@ expect_box() {
 # its windows that pass the window manager by.
 menus() {
   local id
-  for id in $(xdotool search --onlyvisible --pid "$(program)" 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible --pid "$(program_pid)" 2>/dev/null); do
     [[ $id == "$window" ]] && continue
     xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
       /Override Redirect State: yes/ {popup = 1} /Absolute upper-left X/ {x = $NF}
@@ -344,7 +341,7 @@ on_accessibility_bus() {
   for name in $names; do
     if dbus-send --bus="$a11y_address" --print-reply --dest=org.freedesktop.DBus / \
       org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
-      grep -q "uint32 $(program)\$"; then
+      grep -q "uint32 $(program_pid)\$"; then
       a11y_name=$name
       return 0
     fi
@@ -715,7 +712,7 @@ case $scenario in
     show_details
     pressed=$EPOCHREALTIME
     if [[ $scenario == long-details-sigterm ]]; then
-      kill -TERM "$(program)"
+      kill -TERM "$(program_pid)"
       expect_exit_code_zero "SIGTERM right after Show Details..."
       exit 0
     fi
@@ -763,28 +760,28 @@ case $scenario in
     start_silent_owner
     xdotool key ctrl+v
     wait_for 5 eval '(($(times_asked TARGETS) > 0))' || fail "the paste did not ask the owner"
-    kill -TERM "$(program)"
+    kill -TERM "$(program_pid)"
     expect_exit_code_zero "SIGTERM while a paste waited for the clipboard"
     ;;
   sigterm-error-box)
     click_at "${txt_red[@]}"
     xdotool type q
     expect_error_box "typing a letter into txtRed"
-    kill -TERM "$(program)"
+    kill -TERM "$(program_pid)"
     expect_exit_code_zero "SIGTERM with the error box open"
     ;;
   sighup-colour-dialog)
     xdotool key alt+c
     expect_dialog "Alt+C"
-    kill -HUP "$(program)"
+    kill -HUP "$(program_pid)"
     expect_exit_code_zero "SIGHUP with the colour dialog open"
     ;;
   sigint)
-    kill -INT "$(program)"
+    kill -INT "$(program_pid)"
     expect_exit_code_zero "SIGINT"
     ;;
   sigpipe)
-    kill -PIPE "$(program)"
+    kill -PIPE "$(program_pid)"
     sleep 0.5
     running || fail "SIGPIPE ended the program"
     xdotool key alt+F4

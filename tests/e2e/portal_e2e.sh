@@ -55,8 +55,6 @@ expect_command_pick() {
     fail "--pick answered '$1' wrote $(wc -l <"$work/picker.log") lines to standard error, not $4"
 }
 
-loupe_shown() { [[ -n $(xdotool search --onlyvisible --name '^Pick from Screen' 2>/dev/null) ]]; }
-
 case $scenario in
   x11-and-wayland)
     start_weston

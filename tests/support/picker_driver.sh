@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Sourced after x_session.sh by the scripts that drive the built program as a
 # user does: its process ($picker, started as $program) and how it ends, its
-# window on the X display ($window), and the X clipboard.
+# window on the X display ($window), the loupe of a pick, and the X clipboard.
 
 # Whether the program still runs: one that has ended but has not been waited
 # for yet is a zombie.
@@ -37,6 +37,9 @@ expect_exit_code() {
   say "exit code $1 after $2"
 }
 
+# The program's own process, under timeout.
+program_pid() { pgrep -P "$picker" | head -n 1; }
+
 # The program's visible windows on the X display: the main window and the
 # boxes it opens, which bear its title.
 windows() { xdotool search --onlyvisible --name '^Tessaline Color Picker$' 2>/dev/null || true; }
@@ -53,6 +56,10 @@ open_window() {
   start_picker
   activate_window
 }
+
+# The loupe of a pick from the screen: its window, if it is shown.
+loupe() { xdotool search --onlyvisible --name '^Pick from Screen' 2>/dev/null | head -n 1; }
+loupe_shown() { [[ -n $(loupe) ]]; }
 
 # The X clipboard, as another program reads and writes it. A writer serves
 # the text until another program owns the clipboard, then ends; its lifetime
