@@ -13,7 +13,7 @@
 
 #include "app/error_box.h"
 #include "app/error_text.h"
-#include "app/platform_start.h"
+#include "app/screen_depth.h"
 #include "app/session_end.h"
 #include "app/version.h"
 #include "ui/setup.h"

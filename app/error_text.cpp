@@ -13,10 +13,6 @@
 #include <cxxabi.h>
 #define TESSALINE_HAVE_CXXABI 1
 #endif
-#if __has_include(<dlfcn.h>)
-#include <dlfcn.h>
-#define TESSALINE_HAVE_DLADDR 1
-#endif
 
 namespace tessaline {
 
@@ -32,15 +28,12 @@ std::string demangled(const char* name) {
     return name;
 }
 
+}  // namespace
+
 std::string fileNameOf(std::string_view path) {
     const auto slash = path.find_last_of("/\\");
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
-
-// Any function of ours: its module is the program's own.
-void anchor() {}
-
-}  // namespace
 
 // The rule names the lead byte of a trailing multibyte character. In UTF-8
 // every byte of a character beyond ASCII, lead and continuation bytes alike,
@@ -63,22 +56,6 @@ ExceptionFacts factsOf(const std::exception& error) {
     if (const auto* own = dynamic_cast<const Exception*>(&error))
         return {own->message(), own->className(), own->raisedAt()};
     return {error.what(), demangled(typeid(error).name()), nullptr};
-}
-
-CodeLocation locateCode(const void* address) {
-#ifdef TESSALINE_HAVE_DLADDR
-    Dl_info info{};
-    if (address != nullptr && dladdr(address, &info) != 0 && info.dli_fname != nullptr &&
-        info.dli_fbase != nullptr) {
-        return {fileNameOf(info.dli_fname), reinterpret_cast<std::uintptr_t>(address) -
-                                                reinterpret_cast<std::uintptr_t>(info.dli_fbase)};
-    }
-    Dl_info own{};
-    if (dladdr(reinterpret_cast<const void*>(&anchor), &own) != 0 && own.dli_fname != nullptr)
-        return {fileNameOf(own.dli_fname), reinterpret_cast<std::uintptr_t>(address)};
-#endif
-    (void)&anchor;
-    return {"", reinterpret_cast<std::uintptr_t>(address)};
 }
 
 std::string startupFailureText(const ExceptionFacts& facts, const CodeLocation& where) {

@@ -29,9 +29,12 @@ struct ExceptionFacts {
 };
 ExceptionFacts factsOf(const std::exception& error);
 
-// Where a code address lies: the file name (no folder) of the module that
-// holds it and its offset from that module's base. For an address that is
-// unknown or in no module, the program's own module and the raw address.
+// The file name of a path, without its folders (either slash separates).
+std::string fileNameOf(std::string_view path);
+
+// Where a code address lies (code_location_linux.cpp, code_location_windows.cpp): the file name (no
+// folder) of the module that holds it and its offset from that module's base. For an address that
+// is unknown or in no module, the program's own module and the raw address.
 struct CodeLocation {
     std::string module;
     std::uintptr_t offset = 0;

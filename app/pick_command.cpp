@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "app/platform_start.h"
+#include "app/screen_depth.h"
 #include "picker/color_values.h"
 #include "ui/pick/screen_picker.h"
 #include "ui/setup.h"

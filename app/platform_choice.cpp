@@ -18,7 +18,6 @@ bool isSet(const char* name) {
 }  // namespace
 
 std::string choosePlatform(int argc, const char* const* argv) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     if (isSet("QT_QPA_PLATFORM") || qtOptionValue(argc, argv, "platform")) return {};
 
     // WAYLAND_SOCKET is the connection a compositor hands to a client it starts.
@@ -31,11 +30,6 @@ std::string choosePlatform(int argc, const char* const* argv) {
         platform = "wayland";
     if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     return platform;
-#else
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    return {};
-#endif
 }
 
 }  // namespace tessaline

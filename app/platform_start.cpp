@@ -1,37 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "app/platform_start.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <qpa/qplatformintegrationfactory_p.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <ctime>
-#endif
-
 namespace tessaline {
 
 namespace {
 
-constexpr const char* kProgram = "tessaline-color-picker";
-constexpr int kLeastScreenDepth = 15;
 constexpr const char* kNoFolder = "/dev/null";
 
 bool isUnmadeRuntimeFolderComplaint(const QString& text) {
@@ -68,24 +61,17 @@ WatchState& watchState() {
 
 void writeLine(int fd, const std::string& line) {
     const std::string text = line + "\n";
-#ifdef Q_OS_UNIX
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
         if (written <= 0) return;
         done += static_cast<std::size_t>(written);
     }
-#else
-    Q_UNUSED(fd);
-    std::fputs(text.c_str(), stderr);
-    std::fflush(stderr);
-#endif
 }
 
 // ---- the raw output of the start ------------------------------------------
 
 void holdRawOutput(WatchState& state) {
-#ifdef Q_OS_LINUX
     std::fflush(stderr);
     const int saved = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
     if (saved < 0) return;  // no standard error to hold
@@ -97,22 +83,14 @@ void holdRawOutput(WatchState& state) {
     }
     state.standardError = saved;
     state.heldOutput = held;
-#else
-    Q_UNUSED(state);
-#endif
 }
 
 long long heldOutputLength(const WatchState& state) {
-#ifdef Q_OS_UNIX
     if (state.heldOutput >= 0) return ::lseek(state.heldOutput, 0, SEEK_CUR);
-#else
-    Q_UNUSED(state);
-#endif
     return 0;
 }
 
 void copyHeldOutput(const WatchState& state, long long from, long long to) {
-#ifdef Q_OS_UNIX
     char buffer[4096];
     while (from < to) {
         const auto wanted = static_cast<std::size_t>(std::min<long long>(sizeof buffer, to - from));
@@ -121,30 +99,19 @@ void copyHeldOutput(const WatchState& state, long long from, long long to) {
         if (::write(2, buffer, static_cast<std::size_t>(got)) < 0) return;
         from += got;
     }
-#else
-    Q_UNUSED(state);
-    Q_UNUSED(from);
-    Q_UNUSED(to);
-#endif
 }
 
 // Standard error becomes itself again; the held output stays readable.
 void restoreStandardError(WatchState& state) {
-#ifdef Q_OS_UNIX
     if (state.heldOutput < 0) return;
     std::fflush(stderr);
     ::dup2(state.standardError, 2);
     ::close(state.standardError);
     state.standardError = 2;
-#else
-    Q_UNUSED(state);
-#endif
 }
 
 void closeHeldOutput(WatchState& state) {
-#ifdef Q_OS_UNIX
     if (state.heldOutput >= 0) ::close(state.heldOutput);
-#endif
     state.heldOutput = -1;
 }
 
@@ -227,8 +194,6 @@ void duringPlatformStart(QtMsgType type, const QMessageLogContext& context, cons
 
 // ---- waiting for the display ----------------------------------------------------
 
-#ifdef Q_OS_UNIX
-
 long long processorMicroseconds() {
     timespec used{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
@@ -286,13 +251,6 @@ void stopWaiting(WatchState& state) {
     }
 }
 
-#else
-
-void startWaiting(WatchState&, int) {}
-void stopWaiting(WatchState&) {}
-
-#endif
-
 }  // namespace
 
 PlatformStartWatch::PlatformStartWatch(const PlatformTries& tries, int sessionEndSocket) {
@@ -319,12 +277,10 @@ void PlatformStartWatch::finish() {
 }
 
 RuntimeFolderLeftUnmade::RuntimeFolderLeftUnmade() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
     m_wasSet = qEnvironmentVariableIsSet("TMPDIR");
     m_value = qgetenv("TMPDIR");
     m_standIn = qputenv("TMPDIR", kNoFolder);
-#endif
 }
 
 RuntimeFolderLeftUnmade::~RuntimeFolderLeftUnmade() {
@@ -333,16 +289,6 @@ RuntimeFolderLeftUnmade::~RuntimeFolderLeftUnmade() {
         qputenv("TMPDIR", m_value);
     else
         qunsetenv("TMPDIR");
-}
-
-bool screenCanShowTheWindow() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr || screen->depth() >= kLeastScreenDepth) return true;
-    std::fprintf(stderr,
-                 "%s: the screen has %d bits a pixel; the picker needs a screen of %d bits or "
-                 "more (thousands of colours)\n",
-                 kProgram, screen->depth(), kLeastScreenDepth);
-    return false;
 }
 
 }  // namespace tessaline

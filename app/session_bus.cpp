@@ -4,22 +4,19 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QtGlobal>
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// After Qt's headers: Xlib defines macros (Status, Bool) that Qt's use as names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace tessaline {
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 
 namespace {
 
@@ -95,13 +92,5 @@ void useAnnouncedAccessibilityBus() {
     }
     if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) switchOnAccessibilityBridge();
 }
-
-#else
-
-// Elsewhere there is no session bus to launch.
-void keepSessionBusOff() {}
-void useAnnouncedAccessibilityBus() {}
-
-#endif
 
 }  // namespace tessaline

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,6 +10,8 @@
 #include <optional>
 
 #include "picker/color_values.h"
+
+class QDBusConnection;
 
 namespace tessaline {
 
@@ -24,6 +25,7 @@ class ScreenPick;
 //    if it offers picking, and itself only if it does not;
 //  - natively on Wayland only through the portal; without one the pick
 //    fails, saying that this desktop offers no colour picking;
+//  - on Windows it fails so too, until it reads the screen itself;
 //  - on any other platform it fails so too.
 // The portal is asked whether it picks once, at the first pick, without
 // waiting. One pick at a time; start() while one runs does nothing.
@@ -44,6 +46,8 @@ public:
     // The application's own setting, and its session bus once a pick first
     // needs the portal: never while the program starts.
     explicit ScreenPicker(QObject* parent = nullptr);
+    // On Linux: the setting given, and the bus given (the session bus when
+    // none is).
     ScreenPicker(Setting setting, std::optional<QDBusConnection> bus, QObject* parent = nullptr);
     ~ScreenPicker() override;
 
@@ -63,6 +67,8 @@ signals:
     void failed(const QString& message);
 
 private:
+    // The platform's part (screen_picker_linux.cpp, screen_picker_windows.cpp):
+    // which way to pick, now.
     void choose();
     PortalProbe& probe();
     void pickThrough(std::unique_ptr<ScreenPick> pick);
@@ -70,8 +76,9 @@ private:
     QString portalParentWindow() const;
 
     Setting m_setting;
-    std::optional<QDBusConnection> m_bus;
-    PortalProbe* m_probe = nullptr;
+    // What the platform's ways to pick keep between picks.
+    struct Platform;
+    std::unique_ptr<Platform> m_platform;
     QPointer<QWidget> m_window;
     ScreenPick* m_pick = nullptr;
     bool m_picking = false;

@@ -1,23 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "app/session_end.h"
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSocketNotifier>
-#include <QtGlobal>
-
-#ifdef Q_OS_UNIX
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <csignal>
-#endif
+
+#include "app/session_end.h"
 
 namespace tessaline {
-
-#ifdef Q_OS_UNIX
 
 namespace {
 
@@ -160,20 +154,5 @@ bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Timer && watched->isWidgetType()) return true;
     return QObject::eventFilter(watched, event);
 }
-
-#else
-
-// Elsewhere the platform ends the session its own way.
-int takeSessionEndSignals() {
-    return -1;
-}
-SessionEnd::SessionEnd() = default;
-SessionEnd::~SessionEnd() = default;
-void SessionEnd::end() {}
-bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
-    return QObject::eventFilter(watched, event);
-}
-
-#endif
 
 }  // namespace tessaline

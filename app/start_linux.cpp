@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/start.h"
-
-#include <QtGlobal>
+#include <csignal>
 
 #include "app/application.h"
 #include "app/display_failure.h"
@@ -9,19 +7,14 @@
 #include "app/platform_start.h"
 #include "app/session_bus.h"
 #include "app/session_end.h"
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#endif
+#include "app/start.h"
 
 namespace tessaline {
 
 std::unique_ptr<Application> startApplication(int& argc, char** argv) {
-#ifdef Q_OS_UNIX
     // Standard error may be a pipe whose reader has gone (a launcher that
     // closed it): a warning written there must fail quietly, not end the run.
     std::signal(SIGPIPE, SIG_IGN);
-#endif
     // Before anything that takes time: a session may end while the display
     // is still being opened.
     const int sessionEndSocket = takeSessionEndSignals();
