@@ -3,6 +3,10 @@
 # tessaline-color-picker_<version>_<arch>.deb in the build folder from the
 # install rules, with the manual page, the copyright and the release history
 # that Debian asks of every package, installed here for `cmake --install` too.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/Packaging.cmake)
+  return()
+endif()
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()

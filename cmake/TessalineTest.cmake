@@ -58,3 +58,12 @@ function(tessaline_missing_programs out)
   endforeach()
   set(${out} "${missing}" PARENT_SCOPE)
 endfunction()
+
+# tessaline_not_on_this_platform(NAME reason): a test this platform cannot
+# run, for instance the X11 pick in a Windows build. It stays in CTest's
+# count, as a skipped test that prints why.
+function(tessaline_not_on_this_platform name reason)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo
+           "Not run on ${CMAKE_SYSTEM_NAME}: ${reason}")
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "Not run on ")
+endfunction()

@@ -7,20 +7,9 @@
 
 #include "ui/accessibility/accessible_roles.h"
 #include "ui/look/classic_look.h"
+#include "ui/look/window_font.h"
 
 namespace tessaline {
-
-namespace {
-
-// "MS Sans Serif" 8 pt has text 13 pixels high at 96 dpi; so has DejaVu Sans
-// at 11 pixels, which every Debian desktop has.
-QFont windowFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    return font;
-}
-
-}  // namespace
 
 void setUpUi() {
     static QPointer<QCoreApplication> preparedFor;
