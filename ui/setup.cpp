@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "ui/accessibility/accessible_roles.h"
+#include "ui/language/translations.h"
 #include "ui/look/classic_look.h"
 
 namespace tessaline {
@@ -27,6 +28,7 @@ void setUpUi() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app == nullptr || preparedFor == app) return;
     preparedFor = app;
+    useLanguage();
     applyClassicLook(*app);
     QApplication::setFont(windowFont());
     installAccessibleRoles();

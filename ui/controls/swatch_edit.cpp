@@ -14,9 +14,9 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
-#include "picker/color_names.h"
 #include "ui/accessibility/line_edit_accessible.h"
 #include "ui/controls/qt_color.h"
+#include "ui/language/color_name_text.h"
 #include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
 #include "ui/transfer/copy_as_menu.h"
@@ -80,8 +80,7 @@ void SwatchEdit::copyColor() {
 // The tip is made when asked for, so it always names the colour shown.
 bool SwatchEdit::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const QString tip =
-            QString::fromStdString(hexTextWithName(colorText().toStdString(), " · "));
+        const QString tip = namedHexText(colorText(), QStringLiteral(" · "));
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
         return true;
     }
@@ -116,7 +115,7 @@ void SwatchEdit::keyPressEvent(QKeyEvent* event) {
 
 void SwatchEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Copy ") + colorText(), this, &SwatchEdit::copyColor);
+    menu.addAction(tr("Copy %1").arg(colorText()), this, &SwatchEdit::copyColor);
     addCopyAsMenu(menu, fromQColor(background()));
     appendPickFromScreen(menu, *this);
     menu.exec(event->globalPos());
