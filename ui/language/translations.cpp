@@ -60,6 +60,9 @@ void useLanguage(const QLocale& locale) {
     Catalogs& catalogs = installed();
     replace(catalogs.own, loaded(locale, kOwnCatalog, kOwnFolder));
     replace(catalogs.qt, qtCatalog(locale));
+    // Qt posts the change to each window; the windows take it now, so the
+    // texts are in the new language once this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 QString languageInUse() {
