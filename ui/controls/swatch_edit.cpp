@@ -36,11 +36,12 @@ void SwatchEdit::setColor(TColor color) {
 }
 
 QColor SwatchEdit::background() const {
-    return palette().color(QPalette::Base);
+    return m_color.value_or(palette().color(QPalette::Base));
 }
 
 void SwatchEdit::setBackground(const QColor& color) {
     if (color == background()) return;
+    m_color = color;
     QPalette colors = palette();
     colors.setColor(QPalette::Base, color);
     setPalette(colors);
@@ -55,17 +56,24 @@ void SwatchEdit::describeColor() {
 // just as without it. The style's focus rectangle, just inside the border,
 // shows it instead; told the swatch's colour, the style dots it so that it
 // stands out from that colour.
+//
+// The colour itself is painted inside the frame by the swatch: a style sheet
+// (-stylesheet) or a style that draws boxes its own way would otherwise show
+// its own background instead. The classic style fills that very area with
+// the same colour, so there nothing changes.
 void SwatchEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!hasFocus()) return;
     QStyleOptionFrame frame;
     initStyleOption(&frame);
+    QPainter painter(this);
+    painter.fillRect(style()->subElementRect(QStyle::SE_LineEditContents, &frame, this),
+                     background());
+    if (!hasFocus()) return;
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     focus.backgroundColor = background();
     focus.rect =
         style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(1, 1, -1, -1);
-    QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
