@@ -4,7 +4,7 @@
 <context>
     <name>ChannelFromText</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un valor entero válido</translation>
     </message>
 </context>
@@ -94,7 +94,7 @@
 <context>
     <name>colorFromText</name>
     <message>
-        <source>'%1' is not a valid colour value</source>
+        <source>&apos;%1&apos; is not a valid colour value</source>
         <translation>«%1» no es un valor de color válido</translation>
     </message>
 </context>
@@ -155,7 +155,7 @@
         <translation>Opciones:</translation>
     </message>
     <message>
-        <source>Qt's options, with one dash or two:</source>
+        <source>Qt&apos;s options, with one dash or two:</source>
         <translation>Opciones de Qt, con uno o dos guiones:</translation>
     </message>
     <message>
@@ -173,7 +173,7 @@
 <context>
     <name>tessaline::ErrorBox</name>
     <message>
-        <source>%1 of the message's %2 characters are left out here.</source>
+        <source>%1 of the message&apos;s %2 characters are left out here.</source>
         <translation>Aquí se omiten %1 de los %2 caracteres del mensaje.</translation>
     </message>
 </context>

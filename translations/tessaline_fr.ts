@@ -4,8 +4,8 @@
 <context>
     <name>ChannelFromText</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>« %1 » n’est pas une valeur entière valide</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur entière valide</translation>
     </message>
 </context>
 <context>
@@ -94,8 +94,8 @@
 <context>
     <name>colorFromText</name>
     <message>
-        <source>'%1' is not a valid colour value</source>
-        <translation>« %1 » n’est pas une valeur de couleur valide</translation>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur de couleur valide</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Usage: %1 [OPTION]...</source>
-        <translation>Usage : %1 [OPTION]...</translation>
+        <translation>Usage&#xa0;: %1 [OPTION]...</translation>
     </message>
     <message>
         <source>Compose a colour from its red, green and blue channels.</source>
@@ -152,15 +152,15 @@
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
-        <source>Qt's options, with one dash or two:</source>
-        <translation>Options de Qt, avec un tiret ou deux :</translation>
+        <source>Qt&apos;s options, with one dash or two:</source>
+        <translation>Options de Qt, avec un tiret ou deux&#xa0;:</translation>
     </message>
     <message>
         <source>and on X11:</source>
-        <translation>et sous X11 :</translation>
+        <translation>et sous X11&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -173,7 +173,7 @@
 <context>
     <name>tessaline::ErrorBox</name>
     <message>
-        <source>%1 of the message's %2 characters are left out here.</source>
+        <source>%1 of the message&apos;s %2 characters are left out here.</source>
         <translation>%1 des %2 caractères du message sont omis ici.</translation>
     </message>
 </context>
@@ -206,7 +206,7 @@
     <name>tessaline::PlatformStart</name>
     <message>
         <source>the screen has %1 bits a pixel; the picker needs a screen of %2 bits or more (thousands of colours)</source>
-        <translation>l’écran a %1 bits par pixel ; le sélecteur demande un écran de %2 bits ou plus (des milliers de couleurs)</translation>
+        <translation>l’écran a %1 bits par pixel&#xa0;; le sélecteur demande un écran de %2 bits ou plus (des milliers de couleurs)</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     <name>tessaline::X11Pick</name>
     <message>
         <source>Another program is holding the mouse or the keyboard, so no colour can be picked from the screen now</source>
-        <translation>Un autre programme retient la souris ou le clavier : aucune couleur ne peut être prélevée à l’écran pour l’instant</translation>
+        <translation>Un autre programme retient la souris ou le clavier&#xa0;: aucune couleur ne peut être prélevée à l’écran pour l’instant</translation>
     </message>
 </context>
 </TS>
