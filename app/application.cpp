@@ -16,6 +16,7 @@
 #include "app/screen_depth.h"
 #include "app/session_end.h"
 #include "app/version.h"
+#include "picker/errors.h"
 #include "ui/setup.h"
 #include "ui/tfrm_main.h"
 
@@ -48,6 +49,20 @@ void endMouseHold(QWidget* pressed) {
     }
 }
 
+// A message the picker made from a pattern is given in the user's language
+// where a catalog has that pattern; any other, and every message in English,
+// is shown exactly as made.
+QString messageInUserLanguage(const std::exception& error) {
+    const auto* convert = dynamic_cast<const EConvertError*>(&error);
+    if (convert != nullptr && *convert->pattern() != '\0') {
+        const QString pattern = QCoreApplication::translate(convert->context(), convert->pattern());
+        if (pattern != QString::fromUtf8(convert->pattern()))
+            return QString::fromStdString(withFullStop(
+                pattern.arg(QString::fromStdString(convert->argument())).toStdString()));
+    }
+    return QString::fromStdString(withFullStop(factsOf(error).message));
+}
+
 void writeToStandardError(const char* text) noexcept {
     std::fputs(text, stderr);
     std::fputc('\n', stderr);
@@ -68,18 +83,19 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 // The window goes before the application object it belongs to.
 Application::~Application() = default;
 
-const QString& Application::title() {
-    static const QString text = QStringLiteral("Tessaline Color Picker");
-    return text;
+// The window's own title, from the same catalog entry as main_window.ui's.
+QString Application::title() {
+    return QCoreApplication::translate("TfrmMain", "Tessaline Color Picker");
 }
 
 int Application::run(const WindowFactory& createMainWindow) {
     if (!screenCanShowTheWindow()) return 1;
     const SessionEnd sessionEnd;
     try {
-        setApplicationDisplayName(title());
-        // The start-up failure box, too, has the window's look.
+        // The start-up failure box, too, has the window's look, and the
+        // user's language from the title on.
         setUpUi();
+        setApplicationDisplayName(title());
 
         m_frmMain = createMainWindow();
         if (!m_frmMain) throw std::runtime_error("The main window was not created");
@@ -130,7 +146,7 @@ void Application::reportError(const std::exception& error) noexcept {
 
 void Application::showErrorBox(const std::exception& error) {
     endMouseHold(m_pressed);
-    const QString message = QString::fromStdString(withFullStop(factsOf(error).message));
+    const QString message = messageInUserLanguage(error);
     // Owned by the active window, the box opens over it, on its screen, and
     // stays above it. The owner deletes the box if it goes first.
     QWidget* owner = activeWindow();

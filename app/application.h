@@ -45,7 +45,7 @@ public:
     // the event counts as handled.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    static const QString& title();
+    static QString title();
 
 private:
     void showErrorBox(const std::exception& error);

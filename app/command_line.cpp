@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "app/pick_command.h"
 #include "app/session_end.h"
 #include "app/version.h"
+#include "ui/language/translations.h"
 #include "ui/tfrm_main.h"
 
 namespace tessaline {
@@ -17,6 +20,19 @@ namespace tessaline {
 namespace {
 
 constexpr std::string_view kProgram = "tessaline-color-picker";
+constexpr const char* kContext = "tessaline::CommandLine";
+
+// A text of the command line in the user's language.
+std::string said(const char* text) {
+    return translatedUtf8(kContext, text);
+}
+
+// The same with its "%1" filled in.
+std::string said(const char* text, std::string_view argument) {
+    return translatedText(kContext, text)
+        .arg(QString::fromUtf8(argument.data(), qsizetype(argument.size())))
+        .toStdString();
+}
 
 // ---- the program's own options --------------------------------------------------
 
@@ -32,10 +48,15 @@ int showVersion() {
 
 // To add an option: one entry here and the function it names.
 constexpr std::array kOwnOptions = {
-    OwnOption{"help", 'h', "show this help and end", &showHelp, nullptr},
-    OwnOption{"version", 'v', "show the version and end", &showVersion, nullptr},
-    OwnOption{"pick", 0, "pick a colour from the screen, print it as #RRGGBB and end", nullptr,
-              &runPickCommand},
+    OwnOption{"help", 'h', QT_TRANSLATE_NOOP("tessaline::CommandLine", "show this help and end"),
+              &showHelp, nullptr},
+    OwnOption{"version", 'v',
+              QT_TRANSLATE_NOOP("tessaline::CommandLine", "show the version and end"), &showVersion,
+              nullptr},
+    OwnOption{"pick", 0,
+              QT_TRANSLATE_NOOP("tessaline::CommandLine",
+                                "pick a colour from the screen, print it as #RRGGBB and end"),
+              nullptr, &runPickCommand},
 };
 
 // ---- Qt's options ----------------------------------------------------------------
@@ -118,9 +139,13 @@ std::string quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+constexpr const char* kUnexpectedArgument =
+    QT_TRANSLATE_NOOP("tessaline::CommandLine", "unexpected argument %1");
+
 std::string refusalLine(std::string_view problem) {
-    return std::string(kProgram) + ": " + std::string(problem) + " (" + std::string(kProgram) +
-           " --help lists the options)";
+    return std::string(kProgram) + ": " + std::string(problem) + " " +
+           said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "(%1 --help lists the options)"),
+                kProgram);
 }
 
 // Reads the arguments as Qt and the program will: calls `seen` for each of
@@ -131,20 +156,22 @@ std::string readArguments(int argc, const char* const* argv, QtSeen seen, OwnSee
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (optionsEnded) return refusalLine("unexpected argument " + quoted(argument));
+        if (optionsEnded) return refusalLine(said(kUnexpectedArgument, quoted(argument)));
         if (argument == "--") {
             optionsEnded = true;
             continue;
         }
         const std::optional<Spelling> spelling = spellingOf(argument);
-        if (!spelling) return refusalLine("unexpected argument " + quoted(argument));
+        if (!spelling) return refusalLine(said(kUnexpectedArgument, quoted(argument)));
         if (const OwnOption* option = ownOptionSpelled(*spelling)) {
             own(*option);
             continue;
         }
         const QtOption* option = qtOptionNamed(spelling->name);
         if (option == nullptr || (spelling->attachedValue && !option->attached))
-            return refusalLine("unknown option " + quoted(argument));
+            return refusalLine(
+                said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "unknown option %1"),
+                     quoted(argument)));
         if (option->value.empty()) {
             seen(*option, nullptr);
         } else if (spelling->attachedValue) {
@@ -152,7 +179,9 @@ std::string readArguments(int argc, const char* const* argv, QtSeen seen, OwnSee
         } else if (i + 1 < argc) {
             seen(*option, argv[++i]);
         } else {
-            return refusalLine("the option " + quoted(argument) + " needs a value");
+            return refusalLine(
+                said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "the option %1 needs a value"),
+                     quoted(argument)));
         }
     }
     return {};
@@ -226,19 +255,25 @@ const char* qtOptionValue(int argc, const char* const* argv, std::string_view na
 }
 
 std::string helpText() {
-    std::string text = "Usage: " + std::string(kProgram) + " [OPTION]...\n";
-    text += "Compose a colour from its red, green and blue channels.\n\n";
-    text += "Options:\n";
+    std::string text =
+        said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "Usage: %1 [OPTION]..."), kProgram) + "\n";
+    text += said(QT_TRANSLATE_NOOP("tessaline::CommandLine",
+                                   "Compose a colour from its red, green and blue channels.")) +
+            "\n\n";
+    text += said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "Options:")) + "\n";
     for (const OwnOption& option : kOwnOptions) {
         std::string spelled = "  ";
         spelled += option.letter != 0 ? std::string("-") + option.letter + ", " : "    ";
         spelled += "--" + std::string(option.name);
         spelled.resize(std::max<std::size_t>(spelled.size() + 2, 20), ' ');
-        text += spelled + std::string(option.summary) + "\n";
+        text += spelled + said(std::string(option.summary).c_str()) + "\n";
     }
-    text += "\nQt's options, with one dash or two:\n";
+    text +=
+        "\n" +
+        said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "Qt's options, with one dash or two:")) +
+        "\n";
     text += wrapped(listedQtOptions(false), "  ");
-    text += "and on X11:\n";
+    text += said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "and on X11:")) + "\n";
     text += wrapped(listedQtOptions(true), "  ");
     return text;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/error_box.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -121,10 +122,13 @@ QString detailsOf(const QString& message) {
     const qsizetype leftOut =
         characterCount(QStringView(message).sliced(ends.headEnd, ends.tailStart - ends.headEnd));
     return message.left(ends.headEnd) +
-           QStringLiteral("%1\n\n[%2 of the message's %3 characters are left out here.]\n\n%1")
-               .arg(kEllipsis)
-               .arg(leftOut)
-               .arg(characterCount(message)) +
+           QStringLiteral("%1\n\n[%2]\n\n%1")
+               .arg(kEllipsis,
+                    QCoreApplication::translate("tessaline::ErrorBox",
+                                                "%1 of the message's %2 characters are left out "
+                                                "here.")
+                        .arg(leftOut)
+                        .arg(characterCount(message))) +
            message.mid(ends.tailStart);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/screen_depth.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QString>
 #include <QScreen>
 #include <cstdio>
 
@@ -15,10 +17,13 @@ constexpr int kLeastScreenDepth = 15;
 bool screenCanShowTheWindow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || screen->depth() >= kLeastScreenDepth) return true;
-    std::fprintf(stderr,
-                 "%s: the screen has %d bits a pixel; the picker needs a screen of %d bits or "
-                 "more (thousands of colours)\n",
-                 kProgram, screen->depth(), kLeastScreenDepth);
+    const QString line =
+        QCoreApplication::translate("tessaline::PlatformStart",
+                                    "the screen has %1 bits a pixel; the picker needs a screen of "
+                                    "%2 bits or more (thousands of colours)")
+            .arg(screen->depth())
+            .arg(kLeastScreenDepth);
+    std::fprintf(stderr, "%s: %s\n", kProgram, line.toUtf8().constData());
     return false;
 }
 

@@ -215,7 +215,9 @@ ColorNameMatch nearestColorName(TColor color) {
 
 std::string colorName(TColor color) {
     const ColorNameMatch match = nearestColorName(color);
-    return match.exact ? std::string(match.name) : "near " + std::string(match.name);
+    if (match.exact) return std::string(match.name);
+    std::string text(kNearColorName);
+    return text.replace(text.find("%1"), 2, match.name);
 }
 
 std::string hexTextWithName(std::string_view hexText, std::string_view separator) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "picker/color_values.h"
+#include "picker/user_text.h"
 
 namespace tessaline {
 
@@ -23,6 +24,11 @@ struct ColorNameMatch {
 // fuchsia) and the British grey (not gray). Of two names equally near, the
 // one earlier in alphabetical order is taken.
 ColorNameMatch nearestColorName(TColor color);
+
+// How a colour without a name of its own is named after the nearest: "%1"
+// stands for that name. ui/ gives the words in the user's language; the
+// names themselves stay as CSS spells them, since they are what people paste.
+inline constexpr const char* kNearColorName = TESSALINE_TEXT("colorName", "near %1");
 
 // A word for a colour: its own name ("coral" for #FF7F50), or "near" and
 // the nearest name ("near coral" for #FF7F51).

@@ -9,6 +9,7 @@
 #include "picker/color_functions.h"
 #include "picker/errors.h"
 #include "picker/named_colors.h"
+#include "picker/user_text.h"
 
 namespace tessaline {
 namespace {
@@ -91,7 +92,9 @@ std::optional<TColor> parseColorText(std::string_view text) {
 
 TColor colorFromText(std::string_view text) {
     if (auto color = parseColorText(text)) return *color;
-    throw EConvertError("'" + std::string(text) + "' is not a valid colour value");
+    throw EConvertError("colorFromText",
+                        TESSALINE_TEXT("colorFromText", "'%1' is not a valid colour value"),
+                        std::string(text));
 }
 
 std::optional<TColor> plainHexColor(std::string_view text) {

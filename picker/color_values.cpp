@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "picker/errors.h"
+#include "picker/user_text.h"
 
 namespace tessaline {
 namespace {
@@ -79,7 +80,9 @@ std::optional<std::uint32_t> hexNumber(std::string_view digits) {
 
 std::int32_t ChannelFromText(std::string_view text) {
     if (const auto value = parseChannel(text)) return *value;
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError("ChannelFromText",
+                        TESSALINE_TEXT("ChannelFromText", "'%1' is not a valid integer value"),
+                        std::string(text));
 }
 
 std::string ChannelToText(std::int32_t value) {

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #if defined(_MSC_VER)
 #include <intrin.h>
@@ -40,7 +41,33 @@ public:
     TESSALINE_NOINLINE explicit EConvertError(const std::string& message)
         : Exception(message, TESSALINE_RETURN_ADDRESS()) {}
 
+    // A message made of an English pattern marked with TESSALINE_TEXT, its
+    // "%1" standing for the argument (the text that was refused), so that it
+    // can be given in the user's language: message() is the English one.
+    TESSALINE_NOINLINE EConvertError(const char* context, const char* pattern,
+                                     const std::string& argument)
+        : Exception(filledIn(pattern, argument), TESSALINE_RETURN_ADDRESS()),
+          m_context(context),
+          m_pattern(pattern),
+          m_argument(argument) {}
+
     const char* className() const noexcept override { return "EConvertError"; }
+    // Empty for a message given whole.
+    const char* context() const noexcept { return m_context; }
+    const char* pattern() const noexcept { return m_pattern; }
+    const std::string& argument() const noexcept { return m_argument; }
+
+private:
+    static std::string filledIn(std::string_view pattern, const std::string& argument) {
+        std::string message(pattern);
+        if (const auto at = message.find("%1"); at != std::string::npos)
+            message.replace(at, 2, argument);
+        return message;
+    }
+
+    const char* m_context = "";
+    const char* m_pattern = "";
+    std::string m_argument;
 };
 
 }  // namespace tessaline

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "ui/accessibility/accessible_roles.h"
+#include "ui/language/translations.h"
 #include "ui/look/classic_look.h"
 #include "ui/look/window_font.h"
 
@@ -16,6 +17,7 @@ void setUpUi() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app == nullptr || preparedFor == app) return;
     preparedFor = app;
+    useLanguage();
     applyClassicLook(*app);
     QApplication::setFont(windowFont());
     installAccessibleRoles();

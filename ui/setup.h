@@ -3,7 +3,8 @@
 
 namespace tessaline {
 
-// Makes the application ready for the picker's window: the classic look
+// Makes the application ready for the picker's window: the user's language
+// (the program's catalogs and Qt's), the classic look
 // (style and palette) and the window font, set on the application object so
 // that every window of the program, its boxes and dialogs included, shares
 // them, and the roles that assistive technology is told for the window's own

@@ -153,6 +153,14 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void TfrmMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        retranslatePickFromScreen(*this);
+    }
+    QWidget::changeEvent(event);
+}
+
 bool TfrmMain::focusNextPrevChild(bool next) {
     const bool moved = QWidget::focusNextPrevChild(next);
     if (auto* box = qobject_cast<ChannelEdit*>(focusWidget())) box->finishTabFocus();

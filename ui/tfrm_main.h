@@ -55,6 +55,9 @@ protected:
     // Tab and Shift+Tab. Once Qt has told assistive technology of the new
     // focus, a value box they reached selects its text (ChannelEdit).
     bool focusNextPrevChild(bool next) override;
+    // A language installed while the window is open (useLanguage) gives
+    // its captions, names and menu items their new texts; the values stay.
+    void changeEvent(QEvent* event) override;
     // A colour dropped anywhere but on a value box, which takes text drops
     // itself, or on the control the drag started from, is applied as a paste
     // is; anything else is refused.

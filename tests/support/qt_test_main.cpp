@@ -28,6 +28,13 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1");
+    // The tests read the texts as written, in English, whatever the
+    // language, style and platform theme of the session they run in;
+    // a test of another language or theme sets it itself.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
+    qunsetenv("QT_STYLE_OVERRIDE");
+    if (!qEnvironmentVariableIsSet("TESSALINE_TEST_THEME")) qunsetenv("QT_QPA_PLATFORMTHEME");
     TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

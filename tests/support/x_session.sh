@@ -71,11 +71,13 @@ start_weston() {
   export WAYLAND_DISPLAY=tessaline-wayland XDG_SESSION_TYPE=wayland
 }
 
-# Nothing of the user's: no settings, no session, no Wayland; a runtime
-# folder of its own.
+# Nothing of the user's: no settings, no session, no Wayland, no language
+# or style of theirs (the scripts read the English texts); a runtime folder
+# of its own.
 use_own_home() {
   export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE XDG_CURRENT_DESKTOP SESSION_MANAGER \
-    XAUTHORITY QT_QPA_PLATFORM
+    XAUTHORITY QT_QPA_PLATFORM LANGUAGE LC_MESSAGES QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME
+  export LC_ALL=C.UTF-8
 }

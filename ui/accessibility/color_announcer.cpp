@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QGuiApplication>
 
-#include "picker/color_names.h"
+#include "ui/language/color_name_text.h"
 
 namespace tessaline {
 
@@ -12,7 +12,7 @@ namespace {
 
 // Said after the hex text, the comma gives the name a pause of its own.
 QString spokenColor(const QString& hexText) {
-    return QString::fromStdString(hexTextWithName(hexText.toStdString(), ", "));
+    return namedHexText(hexText, QStringLiteral(", "));
 }
 
 void makeInvisible(QWidget& widget) {

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QToolTip>
 
-#include "picker/color_names.h"
 #include "picker/color_text.h"
+#include "ui/language/color_name_text.h"
 #include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
 #include "ui/transfer/copy_as_menu.h"
@@ -26,10 +26,9 @@ HexLabel::HexLabel(QWidget* parent) : QLabel(parent) {
 // ignored), so the label makes the usual one.
 void HexLabel::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Copy"), this, [this] { copyColorText(selectedText()); })
+    menu.addAction(tr("&Copy"), this, [this] { copyColorText(selectedText()); })
         ->setEnabled(hasSelectedText());
-    menu.addAction(QStringLiteral("Select &All"), this,
-                   [this] { setSelection(0, int(text().size())); });
+    menu.addAction(tr("Select &All"), this, [this] { setSelection(0, int(text().size())); });
     // The forms of the colour the text names. A typed value outside 0..255
     // makes a longer text ("#12C1000") that names no colour, and the swatch
     // beside it shows another: then there is nothing to copy as.
@@ -54,7 +53,7 @@ void HexLabel::setCaption(const std::string& caption) {
 // The tip is made when asked for, so it always holds the text shown.
 bool HexLabel::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const QString tip = QString::fromStdString(hexTextWithName(text().toStdString(), " · "));
+        const QString tip = namedHexText(text(), QStringLiteral(" · "));
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
         return true;
     }

@@ -14,9 +14,9 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
-#include "picker/color_names.h"
 #include "ui/accessibility/line_edit_accessible.h"
 #include "ui/controls/qt_color.h"
+#include "ui/language/color_name_text.h"
 #include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
 #include "ui/transfer/copy_as_menu.h"
@@ -36,11 +36,12 @@ void SwatchEdit::setColor(TColor color) {
 }
 
 QColor SwatchEdit::background() const {
-    return palette().color(QPalette::Base);
+    return m_color.value_or(palette().color(QPalette::Base));
 }
 
 void SwatchEdit::setBackground(const QColor& color) {
     if (color == background()) return;
+    m_color = color;
     QPalette colors = palette();
     colors.setColor(QPalette::Base, color);
     setPalette(colors);
@@ -55,17 +56,24 @@ void SwatchEdit::describeColor() {
 // just as without it. The style's focus rectangle, just inside the border,
 // shows it instead; told the swatch's colour, the style dots it so that it
 // stands out from that colour.
+//
+// The colour itself is painted inside the frame by the swatch: a style sheet
+// (-stylesheet) or a style that draws boxes its own way would otherwise show
+// its own background instead. The classic style fills that very area with
+// the same colour, so there nothing changes.
 void SwatchEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!hasFocus()) return;
     QStyleOptionFrame frame;
     initStyleOption(&frame);
+    QPainter painter(this);
+    painter.fillRect(style()->subElementRect(QStyle::SE_LineEditContents, &frame, this),
+                     background());
+    if (!hasFocus()) return;
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     focus.backgroundColor = background();
     focus.rect =
         style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(1, 1, -1, -1);
-    QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
@@ -80,8 +88,7 @@ void SwatchEdit::copyColor() {
 // The tip is made when asked for, so it always names the colour shown.
 bool SwatchEdit::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const QString tip =
-            QString::fromStdString(hexTextWithName(colorText().toStdString(), " · "));
+        const QString tip = namedHexText(colorText(), QStringLiteral(" · "));
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
         return true;
     }
@@ -116,7 +123,7 @@ void SwatchEdit::keyPressEvent(QKeyEvent* event) {
 
 void SwatchEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Copy ") + colorText(), this, &SwatchEdit::copyColor);
+    menu.addAction(tr("Copy %1").arg(colorText()), this, &SwatchEdit::copyColor);
     addCopyAsMenu(menu, fromQColor(background()));
     appendPickFromScreen(menu, *this);
     menu.exec(event->globalPos());

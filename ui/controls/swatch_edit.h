@@ -44,6 +44,10 @@ private:
     void describeColor();
     void copyColor();
 
+    // The colour set on it; until one is, it shows the window colour of its
+    // palette (clWindow). Kept apart from the palette, which a style sheet
+    // replaces.
+    std::optional<QColor> m_color;
     // Where the left button went down, while it is held and no drag has begun.
     std::optional<QPoint> m_pressedAt;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/look/classic_look.h"
 
+#include <private/qguiapplication_p.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
@@ -11,6 +13,7 @@
 #include <QStyleOptionGroupBox>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 
 #include "ui/controls/qt_color.h"
 
@@ -94,12 +97,23 @@ public:
     }
 };
 
+// The style the user named with -style or QT_STYLE_OVERRIDE, which Qt has
+// already made the application's, where Qt has a style of that name; empty
+// when they named none (or none Qt knows, which Qt has warned of).
+QString userChosenStyle() {
+    const QString& named = QGuiApplicationPrivate::styleOverride;
+    if (named.isEmpty()) return {};
+    return QStyleFactory::keys().contains(named, Qt::CaseInsensitive) ? named : QString();
+}
+
 }  // namespace
 
 void applyClassicLook(QApplication& app) {
-    auto* style = new ClassicStyle;  // the application takes ownership
-    QApplication::setStyle(style);
-    app.setPalette(style->standardPalette());
+    // The system colours are the "Windows" style's standard palette, under
+    // the user's style too.
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    if (userChosenStyle().isEmpty()) QApplication::setStyle(new ClassicStyle);
+    app.setPalette(windows->standardPalette());
 }
 
 }  // namespace tessaline

@@ -54,7 +54,7 @@ QColor contrastingWith(const QColor& color) {
 Loupe::Loupe()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus) {
-    setWindowTitle(QStringLiteral("Pick from Screen"));
+    setWindowTitle(tr("Pick from Screen"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_pixels = QImage(kSpan, kSpan, QImage::Format_RGB32);

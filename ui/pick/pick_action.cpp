@@ -2,6 +2,7 @@
 #include "ui/pick/pick_action.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -11,10 +12,14 @@ namespace {
 
 const QString kObjectName = QStringLiteral("actPickFromScreen");
 
+QString pickFromScreenText() {
+    return QCoreApplication::translate("tessaline::PickAction", "Pick from Screen");
+}
+
 }  // namespace
 
 QAction* makePickFromScreenAction(QWidget& window) {
-    auto* action = new QAction(QStringLiteral("Pick from Screen"), &window);
+    auto* action = new QAction(pickFromScreenText(), &window);
     action->setObjectName(kObjectName);
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -22,6 +27,11 @@ QAction* makePickFromScreenAction(QWidget& window) {
     // A window's actions are what its shortcuts are matched against.
     window.addAction(action);
     return action;
+}
+
+void retranslatePickFromScreen(QWidget& window) {
+    if (auto* action = window.findChild<QAction*>(kObjectName, Qt::FindDirectChildrenOnly))
+        action->setText(pickFromScreenText());
 }
 
 void appendPickFromScreen(QMenu& menu, const QWidget& control) {

@@ -12,6 +12,9 @@ namespace tessaline {
 // window, which owns it.
 QAction* makePickFromScreenAction(QWidget& window);
 
+// Gives the window's "Pick from Screen" its text in the language now in use.
+void retranslatePickFromScreen(QWidget& window);
+
 // Ends a control's context menu with its window's "Pick from Screen", after
 // a separator and with the key shown; adds nothing where the window has none.
 void appendPickFromScreen(QMenu& menu, const QWidget& control);

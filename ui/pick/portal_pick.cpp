@@ -14,10 +14,12 @@ namespace tessaline {
 
 namespace {
 
-const QString kFailed = QStringLiteral("The desktop could not pick a colour from the screen");
-
 // A token of ours for each request: with the program's name on the bus it
 // makes the path of the request object, known before the portal answers.
+QString couldNotPick() {
+    return PortalPick::tr("The desktop could not pick a colour from the screen");
+}
+
 QString nextToken() {
     static unsigned counter = 0;
     return QStringLiteral("tessaline_pick_%1").arg(++counter);
@@ -58,9 +60,7 @@ PortalPick::PortalPick(QDBusConnection bus, QString portal, QString parentWindow
     m_patience.setInterval(patience);
     connect(&m_patience, &QTimer::timeout, this, [this] {
         closeRequest();
-        fail(
-            QStringLiteral("The desktop did not answer the request to pick a colour from the "
-                           "screen"));
+        fail(tr("The desktop did not answer the request to pick a colour from the screen"));
     });
 }
 
@@ -84,7 +84,7 @@ void PortalPick::start() {
         watcher->deleteLater();
         if (!m_waiting) return;
         const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-        if (reply.isError()) return fail(kFailed);
+        if (reply.isError()) return fail(couldNotPick());
         // A portal older than the token names the request itself.
         if (reply.value().path() != m_request) listenAt(reply.value().path());
     });
@@ -110,14 +110,14 @@ void PortalPick::answered(uint response, const QVariantMap& results) {
             if (const auto color = colorOf(results)) {
                 emit picked(*color);
             } else {
-                emit failed(kFailed);
+                emit failed(couldNotPick());
             }
             return;
         case 1:
             emit cancelled();
             return;
         default:
-            emit failed(kFailed);
+            emit failed(couldNotPick());
             return;
     }
 }

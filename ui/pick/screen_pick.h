@@ -8,10 +8,6 @@
 
 namespace tessaline {
 
-// What a pick reports where the desktop gives the program no way to pick.
-inline const QString kNoScreenPicking =
-    QStringLiteral("This desktop offers no colour picking from the screen");
-
 // One pick of a colour from the screen, by one of the ways a desktop offers.
 // Once started it ends with exactly one of its three signals, and is then
 // done: a new pick is a new object.
@@ -28,6 +24,12 @@ signals:
     void cancelled();
     // A plain sentence for the user, without a full stop.
     void failed(const QString& message);
+
+public:
+    // What a pick reports where the desktop gives the program no way to pick.
+    static QString noScreenPicking() {
+        return tr("This desktop offers no colour picking from the screen");
+    }
 };
 
 }  // namespace tessaline

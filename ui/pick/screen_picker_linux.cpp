@@ -54,7 +54,7 @@ void ScreenPicker::choose() {
     }
     if (m_setting.display == Display::X11) return pickThrough(std::make_unique<X11Pick>());
     end();
-    emit failed(kNoScreenPicking);
+    emit failed(ScreenPick::noScreenPicking());
 }
 
 // The portal names an X11 window by its id in hexadecimal; a Wayland window

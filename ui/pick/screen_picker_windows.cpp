@@ -14,7 +14,7 @@ ScreenPicker::~ScreenPicker() = default;
 
 void ScreenPicker::choose() {
     end();
-    emit failed(kNoScreenPicking);
+    emit failed(ScreenPick::noScreenPicking());
 }
 
 }  // namespace tessaline

@@ -31,7 +31,7 @@ X11Pick::~X11Pick() {
 void X11Pick::start() {
     m_screen = X11Screen::ofApplication();
     if (!m_screen) {
-        emit failed(kNoScreenPicking);
+        emit failed(ScreenPick::noScreenPicking());
         return;
     }
     m_running = true;
@@ -65,8 +65,8 @@ void X11Pick::grab() {
         return;
     }
     fail(
-        QStringLiteral("Another program is holding the mouse or the keyboard, so no colour can "
-                       "be picked from the screen now"));
+        tr("Another program is holding the mouse or the keyboard, so no colour can be picked "
+           "from the screen now"));
 }
 
 void X11Pick::follow() {

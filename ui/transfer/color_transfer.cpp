@@ -109,7 +109,10 @@ TColor colorFromMimeData(const QMimeData* data) {
     const Carried carried = carriedBy(data);
     if (carried.color) return *carried.color;
     if (carried.text) return colorFromText(*carried.text);
-    throw EConvertError("The clipboard holds no colour");
+    throw EConvertError(
+        "tessaline::ColorTransfer",
+        QT_TRANSLATE_NOOP("tessaline::ColorTransfer", "The clipboard holds no colour"),
+        std::string());
 }
 
 TColor colorFromClipboard() {

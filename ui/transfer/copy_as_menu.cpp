@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/transfer/copy_as_menu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "picker/color_forms.h"
@@ -9,7 +10,7 @@
 namespace tessaline {
 
 QMenu* addCopyAsMenu(QMenu& menu, std::optional<TColor> color) {
-    QMenu* copyAs = menu.addMenu(QStringLiteral("Copy A&s"));
+    QMenu* copyAs = menu.addMenu(QCoreApplication::translate("tessaline::CopyAsMenu", "Copy A&s"));
     if (!color) {
         copyAs->setEnabled(false);
         return copyAs;
