@@ -110,7 +110,7 @@ TEST(ContrastDisplay, NeverRoundsUpIntoAPass) {
         const int hundredths = shownHundredths(ratio);
         const double shown = hundredths / 100.0;
         ASSERT_LE(shown, ratio) << ratio;
-        ASSERT_GT(shown + 0.01, ratio) << ratio;
+        ASSERT_GT((hundredths + 1) / 100.0, ratio) << ratio;
         for (const auto& criterion : contrastCriteria())
             ASSERT_FALSE(passes(shown, criterion.level) && !passes(ratio, criterion.level))
                 << ratioText(ratio) << " for " << ratio;
