@@ -8,6 +8,7 @@
 
 #include "picker/color_names.h"
 #include "picker/color_text.h"
+#include "ui/contrast/contrast_action.h"
 #include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
 #include "ui/transfer/copy_as_menu.h"
@@ -34,6 +35,7 @@ void HexLabel::contextMenuEvent(QContextMenuEvent* event) {
     // makes a longer text ("#12C1000") that names no colour, and the swatch
     // beside it shows another: then there is nothing to copy as.
     addCopyAsMenu(menu, plainHexColor(text().toStdString()));
+    appendCheckContrast(menu, *this);
     appendPickFromScreen(menu, *this);
     menu.exec(event->globalPos());
 }

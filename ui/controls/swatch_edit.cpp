@@ -16,6 +16,7 @@
 
 #include "picker/color_names.h"
 #include "ui/accessibility/line_edit_accessible.h"
+#include "ui/contrast/contrast_action.h"
 #include "ui/controls/qt_color.h"
 #include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
@@ -45,6 +46,7 @@ void SwatchEdit::setBackground(const QColor& color) {
     colors.setColor(QPalette::Base, color);
     setPalette(colors);
     describeColor();
+    emit colorChanged(color);
 }
 
 void SwatchEdit::describeColor() {
@@ -118,6 +120,7 @@ void SwatchEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Copy ") + colorText(), this, &SwatchEdit::copyColor);
     addCopyAsMenu(menu, fromQColor(background()));
+    appendCheckContrast(menu, *this);
     appendPickFromScreen(menu, *this);
     menu.exec(event->globalPos());
 }
