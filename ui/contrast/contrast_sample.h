@@ -30,8 +30,9 @@ protected:
 private:
     QFont largeFont() const;
 
-    QColor m_text{Qt::black};
-    QColor m_background{Qt::white};
+    // None until the window first sets them.
+    QColor m_text;
+    QColor m_background;
 };
 
 }  // namespace tessaline

@@ -136,8 +136,10 @@ void ContrastWindow::buildLayout() {
         double target;
         const char* key;
         QString label;
-    } nearestRows[] = {{minimumRatio(ContrastLevel::AaNormal), "Aa", tr("Nearest AA")},
-                       {minimumRatio(ContrastLevel::AaaNormal), "Aaa", tr("Nearest AAA")}};
+        QString useName;
+    } nearestRows[] = {
+        {minimumRatio(ContrastLevel::AaNormal), "Aa", tr("Nearest AA"), tr("Use nearest AA")},
+        {minimumRatio(ContrastLevel::AaaNormal), "Aaa", tr("Nearest AAA"), tr("Use nearest AAA")}};
     for (std::size_t i = 0; i < m_nearest.size(); ++i) {
         const auto& row = nearestRows[i];
         const QString key = QString::fromLatin1(row.key);
@@ -151,7 +153,7 @@ void ContrastWindow::buildLayout() {
         nearest.text = new FigureBox(QStringLiteral("nearest%1Text").arg(key), row.label, this);
         nearest.use = new QPushButton(tr("Use"), this);
         nearest.use->setObjectName(QStringLiteral("cmdUseNearest%1").arg(key));
-        nearest.use->setAccessibleName(tr("Use %1").arg(row.label.toLower()));
+        nearest.use->setAccessibleName(row.useName);
         connect(nearest.use, &QPushButton::clicked, this,
                 [this, &nearest] { emit colorUsed(nearest.color); });
         line->addWidget(nearest.swatch);
@@ -227,6 +229,8 @@ void ContrastWindow::open() {
         refresh();
         placeBesideOwner();
         show();
+        // A screen reader starts on the figure the window is for.
+        if (focusWidget() == nullptr) m_ratio->setFocus(Qt::ActiveWindowFocusReason);
     }
     raise();
     activateWindow();
