@@ -49,7 +49,7 @@ public slots:
     // screen, taken in as a paste is.
     void pickFromScreen();
     // Ctrl+Shift+K and "Check Contrast…": the contrast window, opened beside
-    // the window or brought to the front.
+    // the window or brought to the front; Ctrl+Shift+K in it comes back.
     void checkContrast();
 
 protected:

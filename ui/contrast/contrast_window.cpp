@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/contrast/contrast_window.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFormLayout>
@@ -88,12 +87,6 @@ ContrastWindow::ContrastWindow(QWidget& owner, SwatchEdit& combined, SwatchEdit&
     connect(&m_combined, &SwatchEdit::colorChanged, this, &ContrastWindow::refresh);
     connect(&m_chosen, &SwatchEdit::colorChanged, this, &ContrastWindow::refresh);
     m_owner.installEventFilter(this);
-    // Ctrl+Shift+K, which opened it, goes back to the picker's window.
-    auto* back = new QAction(tr("Back to the Picker"), this);
-    back->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-    back->setShortcutContext(Qt::WindowShortcut);
-    connect(back, &QAction::triggered, this, [this] { m_owner.activateWindow(); });
-    addAction(back);
     addContextMenuKey(*this);
     refresh();
 }
@@ -137,9 +130,11 @@ void ContrastWindow::buildLayout() {
         const char* key;
         QString label;
         QString useName;
-    } nearestRows[] = {
-        {minimumRatio(ContrastLevel::AaNormal), "Aa", tr("Nearest AA"), tr("Use nearest AA")},
-        {minimumRatio(ContrastLevel::AaaNormal), "Aaa", tr("Nearest AAA"), tr("Use nearest AAA")}};
+        QString useText;  // one key each: Alt+U and Alt+E
+    } nearestRows[] = {{minimumRatio(ContrastLevel::AaNormal), "Aa", tr("Nearest AA"),
+                        tr("Use nearest AA"), tr("&Use")},
+                       {minimumRatio(ContrastLevel::AaaNormal), "Aaa", tr("Nearest AAA"),
+                        tr("Use nearest AAA"), tr("Us&e")}};
     for (std::size_t i = 0; i < m_nearest.size(); ++i) {
         const auto& row = nearestRows[i];
         const QString key = QString::fromLatin1(row.key);
@@ -151,7 +146,7 @@ void ContrastWindow::buildLayout() {
         nearest.swatch->setAccessibleName(tr("%1 colour").arg(row.label));
         nearest.swatch->setFixedWidth(nearest.swatch->sizeHint().height() * 2);
         nearest.text = new FigureBox(QStringLiteral("nearest%1Text").arg(key), row.label, this);
-        nearest.use = new QPushButton(tr("Use"), this);
+        nearest.use = new QPushButton(row.useText, this);
         nearest.use->setObjectName(QStringLiteral("cmdUseNearest%1").arg(key));
         nearest.use->setAccessibleName(row.useName);
         connect(nearest.use, &QPushButton::clicked, this,
@@ -225,6 +220,9 @@ void ContrastWindow::copyReport() const {
 }
 
 void ContrastWindow::open() {
+    // Qt matches the owner's shortcuts in its tool windows too: the key that
+    // opened the window, pressed in it, goes back to the owner.
+    if (isActiveWindow()) return m_owner.activateWindow();
     if (!isVisible()) {
         refresh();
         placeBesideOwner();

@@ -31,7 +31,8 @@ public:
     ContrastWindow(QWidget& owner, SwatchEdit& combined, SwatchEdit& chosen);
 
     // Shows the window beside its owner, on the owner's monitor, or raises
-    // it where it is; either way it becomes the active window.
+    // it where it is; either way it becomes the active window. Asked while
+    // it is the active window, it makes its owner the active one instead.
     void open();
 
     TColor textColor() const;
