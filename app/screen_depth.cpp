@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QString>
 #include <QScreen>
+#include <QString>
 #include <cstdio>
 
 namespace tessaline {

@@ -30,7 +30,14 @@
 //      pixel --moves times, each timed to the loupe's last repaint once the
 //      screen has been quiet for --quiet ms ("loupe_move"); then a click,
 //      timed to the repainted hex text ("pick_take"). Each pick starts further
-//      along the strip, so each takes a new colour.
+//      along the strip, so each takes a new colour;
+//   6. with --contrast-steps N: clicks the first bar's left arrow (untimed), opens the
+//      contrast window with Ctrl+Shift+K, timed to its window viewable and
+//      painted ("contrast_open"), goes back to the main window with
+//      Ctrl+Shift+K, then presses the --step-keys in turn N times, each timed
+//      to the repaint of the --step-repaints areas and of the contrast
+//      window's sample, damage across at least half its width
+//      ("contrast_step": both windows repainted).
 // Every input waits for the window to have been --quiet ms without a repaint,
 // and after a dialog closes, for the program to have destroyed it and for the
 // main window to have the keyboard again, so each figure starts from an idle
@@ -116,6 +123,7 @@ const std::map<std::string, XRectangle>& namedAreas() {
     std::fprintf(stderr,
                  "usage: interaction_timer [--timeout S] [--settle S] [--quiet MS] "
                  "[--openings N] [--steps N] [--digits N] [--errors N] [--picks N] [--moves N] "
+                 "[--contrast-steps N] "
                  "[--step-keys K,K...] "
                  "[--step-repaints AREA,...] [--digit-repaints AREA,...] [--trace] TITLE -- "
                  "PROGRAM [ARG...]\n");
@@ -157,6 +165,7 @@ struct Options : bench::ToolOptions {
     int errors = 3;
     int picks = 0;
     int moves = 10;
+    int contrastSteps = 0;
     std::vector<std::string> stepKeys{"Right", "Left"};
     std::vector<XRectangle> stepRepaints = areasNamed("swatch,hex");
     std::vector<XRectangle> digitRepaints = areasNamed("hex");
@@ -180,6 +189,8 @@ Options parse(int argc, char* argv[]) {
                                    o.picks = value.count();
                                } else if (option == "--moves") {
                                    o.moves = value.count();
+                               } else if (option == "--contrast-steps") {
+                                   o.contrastSteps = value.count();
                                } else if (option == "--step-keys") {
                                    o.stepKeys = splitList(value.text());
                                    if (o.stepKeys.empty()) usage();
@@ -396,6 +407,28 @@ public:
             },
             what, [&] { return damageSeen(start); });
         return since(start, *last);
+    }
+
+    // When a window of another place (not the main window) was first
+    // repainted across at least half its width after `start`.
+    long windowRepaintedAfter(Time start, Window w, const std::string& what) {
+        const XRectangle place = screenPlace(w);
+        std::optional<Time> first;
+        waitUntil(
+            [&] {
+                first = firstDamage(start, [&](const XRectangle& damage) {
+                    return intersects(damage, place) && damage.width * 2 >= place.width;
+                });
+                return first.has_value();
+            },
+            what, [&] { return damageSeen(start); });
+        return since(start, *first);
+    }
+
+    // No repaint anywhere on the screen for the quiet time.
+    void waitForScreenQuiet() {
+        waitUntil([&] { return nowMs() - m_lastDamageMs >= m_options.quietMs; },
+                  "the screen to stop repainting");
     }
 
     // A window created since the last input, titled and not the main window,
@@ -895,6 +928,37 @@ void pickColors(Session& s, const Options& o) {
     }
 }
 
+// With the contrast window open beside the main window, a bar step repaints
+// both: the channel's swatch and the hex text, and the contrast window.
+void stepWithContrast(Session& s, const Options& o) {
+    // The bar may have the focus already, and then repaints only its arrow.
+    s.waitForQuiet();
+    s.input("click on the bar's arrow", [&] {
+        s.pointTo(kFirstBarLeftArrow);
+        s.button(true);
+        s.button(false);
+    });
+    s.waitForFocus();
+    s.waitForScreenQuiet();
+    const Time opened = s.input("Ctrl+Shift+K", [&] { s.chord({"Control_L", "Shift_L", "k"}); });
+    Window contrast = None;
+    const DialogTimes shown = s.newWindowShown(opened, "the contrast window", &contrast);
+    report("contrast_open_ms=" + std::to_string(shown.viewableMs) +
+           " contrast_open_paint_ms=" + std::to_string(shown.paintedMs));
+    s.waitForFocus(contrast, "the contrast window");
+    s.waitForScreenQuiet();
+    s.input("Ctrl+Shift+K back", [&] { s.chord({"Control_L", "Shift_L", "k"}); });
+    s.waitForFocus();
+    for (int i = 0; i < o.contrastSteps; ++i) {
+        s.waitForScreenQuiet();
+        const std::string& name = o.stepKeys[static_cast<std::size_t>(i) % o.stepKeys.size()];
+        const Time start = s.input("step key " + name, [&] { s.key(name); });
+        const long main = s.repaintedAfter(start, o.stepRepaints, "a bar step");
+        const long other = s.windowRepaintedAfter(start, contrast, "the contrast window");
+        report("contrast_step_ms=" + std::to_string(std::max(main, other)));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -922,6 +986,7 @@ int main(int argc, char* argv[]) {
             showErrorBoxes(session, options);
         }
         if (options.picks > 0) pickColors(session, options);
+        if (options.contrastSteps > 0) stepWithContrast(session, options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "interaction_timer: %s\n", error.what());
         status = 2;

@@ -16,6 +16,8 @@
 #include "ui/accessibility/color_announcer.h"
 #include "ui/accessibility/keyboard_menu.h"
 #include "ui/color_dialog/color_dialog.h"
+#include "ui/contrast/contrast_action.h"
+#include "ui/contrast/contrast_window.h"
 #include "ui/look/text_height_scaling.h"
 #include "ui/look/window_place.h"
 #include "ui/pick/pick_action.h"
@@ -76,6 +78,14 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_announcer = new ColorAnnouncer(this, m_ui->lblHexValue->text());
     connect(m_ui->lblHexValue, &HexLabel::captionWritten, m_announcer,
             &ColorAnnouncer::hexTextWritten);
+    // While the contrast window is open, a colour is spoken with its ratio.
+    m_announcer->setAddition([this] {
+        return m_contrast && m_contrast->isVisible() ? m_contrast->spokenSummary() : QString();
+    });
+    connect(makeCheckContrastAction(*this), &QAction::triggered, this, &TfrmMain::checkContrast);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui->txtRGBCol, m_ui->txtWinPalCol, m_ui->lblHexValue})
+        offerCheckContrast(*control);
     addContextMenuKey(*this);
 }
 
@@ -231,6 +241,19 @@ void TfrmMain::cmdChooseClick() {
 
 void TfrmMain::cmdExitClick() {
     runHandler([this] { close(); });
+}
+
+void TfrmMain::checkContrast() {
+    runHandler([this] {
+        if (m_contrast == nullptr) {
+            m_contrast = new ContrastWindow(*this, *m_ui->txtRGBCol, *m_ui->txtWinPalCol);
+            // "Use" takes the colour in as a paste does.
+            connect(m_contrast, &ContrastWindow::colorUsed, this, [this](TColor color) {
+                runHandler([this, color] { applyColor(pickerControls(), color); });
+            });
+        }
+        m_contrast->open();
+    });
 }
 
 void TfrmMain::pickFromScreen() {

@@ -16,6 +16,7 @@ class TfrmMain;
 namespace tessaline {
 
 class ColorAnnouncer;
+class ContrastWindow;
 class TColorDialog;
 class ScreenPicker;
 
@@ -47,6 +48,9 @@ public slots:
     // Ctrl+Shift+P and "Pick from Screen": a colour from anywhere on the
     // screen, taken in as a paste is.
     void pickFromScreen();
+    // Ctrl+Shift+K and "Check Contrast…": the contrast window, opened beside
+    // the window or brought to the front; Ctrl+Shift+K in it comes back.
+    void checkContrast();
 
 protected:
     // The letters of the buttons' access keys work without Alt while a bar or
@@ -88,6 +92,8 @@ private:
     ScreenPicker* m_screenPicker = nullptr;
     // Speaks each new colour to a screen reader once it settles.
     ColorAnnouncer* m_announcer = nullptr;
+    // Made when first asked for; a tool window of this one's.
+    ContrastWindow* m_contrast = nullptr;
     ErrorReport m_errorReport;
 };
 

@@ -421,6 +421,54 @@ case $scenario in
     click_at "${cmd_exit[@]}"
     expect_exit_code_zero "typing 200 and a click on Exit"
     ;;
+  contrast)
+    # Ctrl+Shift+K opens the contrast window beside the picker, with the
+    # focus on the ratio; Ctrl+Shift+K there goes back to the picker.
+    contrast_window() { xdotool search --onlyvisible --name '^Contrast' 2>/dev/null | head -n 1; }
+    active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+    # The ratio as the focused figure shows it, copied with its own keys.
+    ratio_shown() {
+      put_on_clipboard '(not copied yet)'
+      xdotool key ctrl+a ctrl+c
+      wait_for 5 eval '! clipboard_is "(not copied yet)"' || fail "Ctrl+C copied no ratio"
+      clipboard
+    }
+    xdotool key ctrl+shift+k
+    wait_for 10 eval '[[ -n $(contrast_window) ]]' || fail "Ctrl+Shift+K opened no contrast window"
+    contrast=$(contrast_window)
+    wait_for 5 active_is "$contrast" || fail "the contrast window did not become active"
+    eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/picker_/')"
+    eval "$(xdotool getwindowgeometry --shell "$contrast" | sed 's/^/contrast_/')"
+    ((contrast_X >= picker_X + picker_WIDTH)) ||
+      fail "the contrast window at x $contrast_X is not beside the picker (x $picker_X, width $picker_WIDTH)"
+    ratio=$(ratio_shown)
+    [[ $ratio == 21.00:1 ]] || fail "black on white shows '$ratio', not 21.00:1"
+    # A step of the red bar in the picker: the ratio follows.
+    xdotool key ctrl+shift+k
+    wait_for 5 active_is "$window" || fail "Ctrl+Shift+K did not go back to the picker"
+    xdotool key End
+    wait_for 5 pixel_is "${txt_red_col[@]}" 255,0,0 || fail "End on the red bar did not paint red"
+    xdotool key ctrl+shift+k
+    wait_for 5 active_is "$contrast" || fail "Ctrl+Shift+K did not bring the contrast window back"
+    ratio=$(ratio_shown)
+    [[ $ratio == 3.99:1 ]] || fail "red on white shows '$ratio', not 3.99:1"
+    # Alt+U uses the nearest colour that passes AA: the bars move to it.
+    xdotool key alt+u
+    wait_for 5 eval '! pixel_is "${txt_rgb_col[@]}" 255,0,0' ||
+      fail "Alt+U left the combined swatch red"
+    ratio=$(ratio_shown)
+    awk -v r="${ratio%:1}" 'BEGIN { exit !(r >= 4.5) }' || fail "the colour used shows '$ratio'"
+    xdotool key ctrl+shift+k
+    wait_for 5 active_is "$window" || fail "Ctrl+Shift+K did not go back to the picker"
+    hex=$(hex_text)
+    [[ $hex =~ ^#[0-9A-F]{6}$ && $hex != '#FF0000' ]] || fail "the hex text reads '$hex' after Use"
+    pixel_is "${txt_red_col[@]}" "$((16#${hex:1:2})),0,0" ||
+      fail "the red bar's swatch shows $(pixel_at "${txt_red_col[@]}"), not the red of $hex"
+    say "red on white 3.99:1; Use took $hex, $ratio"
+    xdotool key alt+x
+    expect_exit_code_zero "Alt+X with the contrast window open"
+    [[ -z $(contrast_window) ]] || fail "the contrast window stayed"
+    ;;
   choose-colour)
     # Alt+C opens the colour dialog centred across the screen with a third of
     # the free height above it; Return takes its colour, black.

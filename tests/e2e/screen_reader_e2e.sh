@@ -198,6 +198,22 @@ end_colour_step
 say "the colour dialog reads: $(said_since "$dialog_speech_mark" |
   sed 's/Tessaline Color Picker frame.*//')"
 
+# --- With the contrast window open, the ratio is spoken with the colour ------
+since=$(mark)
+xdotool key ctrl+shift+k
+expect_heard "$since" "Ctrl+Shift+K" "Contrast" "Contrast ratio"
+since=$(mark)
+xdotool key ctrl+shift+k
+expect_heard "$since" "Ctrl+Shift+K in the contrast window" "Tessaline Color Picker"
+since=$(mark)
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+expect_heard "$since" "Shift+Tab to the red bar" "Red scroll bar"
+colour_step "End on the red bar, the contrast window open" "#FF6699, near hotpink, contrast "
+xdotool key End
+expect_heard "${step_starts[-1]}" "End on the red bar, the contrast window open" "255" \
+  "#FF6699, near hotpink, contrast " " to 1, fails AA"
+end_colour_step
+
 # Each colour step has exactly one announcement of a colour (a hex text and
 # a name), its own.
 for ((i = 0; i < ${#step_names[@]}; i++)); do

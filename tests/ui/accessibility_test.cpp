@@ -24,6 +24,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/window_fixture.h"
 #include "ui/accessibility/color_announcer.h"
+#include "ui/contrast/contrast_window.h"
 
 namespace tessaline {
 namespace {
@@ -437,6 +438,44 @@ TEST_F(ColorAnnouncementTest, NothingIsAnnouncedWhileAMouseButtonIsHeld) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !announced().empty(); }, 5000));
     EXPECT_EQ(announced(), std::vector<QString>{announcer().announcement()});
     EXPECT_TRUE(announcer().announcement().startsWith(ui().lblHexValue->text() + ", "));
+}
+
+// With the contrast window open, each colour is spoken with its ratio to
+// the chosen colour and the AA verdict, once; closed, as before.
+TEST_F(ColorAnnouncementTest, WithTheContrastWindowOpenTheRatioIsSpokenToo) {
+    ui().sbRed->setFocus();
+    QTest::keyClick(ui().sbRed, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* contrast = window.findChild<ContrastWindow*>();
+    ASSERT_NE(contrast, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contrast->isVisible(); }));
+    struct Step {
+        const char* what;
+        std::function<void(const test::WindowControls&)> act;
+        QString announcement;
+    };
+    const Step steps[] = {
+        {"End on the red bar", [](const test::WindowControls& ui) { ui.sbRed->setValue(255); },
+         "#FF0000, red, contrast 3.99 to 1, fails AA"},
+        {"#3366CC pasted",
+         [](const test::WindowControls& ui) {
+             QApplication::clipboard()->setText("#3366CC");
+             ui.sbBlue->setFocus();
+             QTest::keyClick(ui.sbBlue, Qt::Key_V, Qt::ControlModifier);
+         },
+         "#3366CC, near royalblue, contrast 5.36 to 1, passes AA"},
+        {"the window closed, then #777777 pasted",
+         [contrast](const test::WindowControls& ui) {
+             contrast->close();
+             QApplication::clipboard()->setText("#777777");
+             ui.sbBlue->setFocus();
+             QTest::keyClick(ui.sbBlue, Qt::Key_V, Qt::ControlModifier);
+         },
+         "#777777, near grey"},
+    };
+    for (const Step& step : steps) {
+        const auto [names, after] = announcedAfter([&] { step.act(ui()); });
+        EXPECT_EQ(names, std::vector<QString>{step.announcement}) << step.what;
+    }
 }
 
 }  // namespace

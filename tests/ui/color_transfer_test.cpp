@@ -251,9 +251,14 @@ TEST_F(ColorTransferTest, EachSwatchHasAMenuThatCopiesItsColour) {
     for (SwatchEdit* swatch : swatches()) {
         QApplication::clipboard()->clear();
         const QString hex = hexOf(swatch);
+        // The two colours of a pair, text and background, can be checked
+        // for contrast; a channel's own swatch cannot.
+        const bool ofAPair = swatch == ui().txtRGBCol || swatch == ui().txtWinPalCol;
+        const QStringList expected =
+            ofAPair ? QStringList{"Copy " + hex, "Copy As", "Check Contrast…", "Pick from Screen"}
+                    : QStringList{"Copy " + hex, "Copy As", "Pick from Screen"};
         withContextMenu(swatch, [&](QMenu& menu) {
-            EXPECT_EQ(actionTexts(menu),
-                      (QStringList{"Copy " + hex, "Copy As", "Pick from Screen"}));
+            EXPECT_EQ(actionTexts(menu), expected);
             menu.actions().front()->trigger();
         });
         EXPECT_EQ(clipboardText(), hex) << swatch->objectName().toStdString();
@@ -408,8 +413,8 @@ TEST_F(ColorTransferTest, TheHexTextIsSelectableAndCopiedFromItsMenuButTakesNoFo
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);        // and it is no tab stop
 
     withContextMenu(label, [](QMenu& menu) {
-        EXPECT_EQ(actionTexts(menu),
-                  (QStringList{"Copy", "Select All", "Copy As", "Pick from Screen"}));
+        EXPECT_EQ(actionTexts(menu), (QStringList{"Copy", "Select All", "Copy As",
+                                                  "Check Contrast…", "Pick from Screen"}));
         actionNamed(menu, "Select All")->trigger();
     });
     EXPECT_EQ(label->selectedText(), "#FEDCBA");

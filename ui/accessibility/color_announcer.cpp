@@ -46,7 +46,10 @@ void ColorAnnouncer::hexTextWritten(const QString& hexText) {
 void ColorAnnouncer::settled() {
     // A thumb dragged or an arrow held with the mouse is not settled yet.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) return m_settle.start();
-    setAnnouncement(spokenColor(m_hexText));
+    QString spoken = spokenColor(m_hexText);
+    if (const QString addition = m_addition ? m_addition() : QString(); !addition.isEmpty())
+        spoken += QStringLiteral(", ") + addition;
+    setAnnouncement(spoken);
     // A screen reader speaks the notice as it appears.
     m_notice->hide();
     m_notice->show();

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 
 namespace tessaline {
 
@@ -43,6 +44,10 @@ public:
     // What the status bar and the notice read: the last colour announced.
     QString announcement() const { return accessibleName(); }
 
+    // Asked when a colour settles: a text said once after the colour's
+    // ("contrast 5.36 to 1, passes AA"), or an empty one for nothing.
+    void setAddition(std::function<QString()> addition) { m_addition = std::move(addition); }
+
 public slots:
     // The hex text has just been written.
     void hexTextWritten(const QString& hexText);
@@ -54,6 +59,7 @@ private:
     ColorNotice* m_notice;
     QTimer m_settle;
     QString m_hexText;
+    std::function<QString()> m_addition;
 };
 
 }  // namespace tessaline

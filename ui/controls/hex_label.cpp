@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "picker/color_text.h"
+#include "ui/contrast/contrast_action.h"
 #include "ui/language/color_name_text.h"
 #include "ui/pick/pick_action.h"
 #include "ui/transfer/color_transfer.h"
@@ -33,6 +34,7 @@ void HexLabel::contextMenuEvent(QContextMenuEvent* event) {
     // makes a longer text ("#12C1000") that names no colour, and the swatch
     // beside it shows another: then there is nothing to copy as.
     addCopyAsMenu(menu, plainHexColor(text().toStdString()));
+    appendCheckContrast(menu, *this);
     appendPickFromScreen(menu, *this);
     menu.exec(event->globalPos());
 }

@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include "ui/accessibility/line_edit_accessible.h"
+#include "ui/contrast/contrast_action.h"
 #include "ui/controls/qt_color.h"
 #include "ui/language/color_name_text.h"
 #include "ui/pick/pick_action.h"
@@ -46,6 +47,7 @@ void SwatchEdit::setBackground(const QColor& color) {
     colors.setColor(QPalette::Base, color);
     setPalette(colors);
     describeColor();
+    emit colorChanged(color);
 }
 
 void SwatchEdit::describeColor() {
@@ -125,6 +127,7 @@ void SwatchEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(tr("Copy %1").arg(colorText()), this, &SwatchEdit::copyColor);
     addCopyAsMenu(menu, fromQColor(background()));
+    appendCheckContrast(menu, *this);
     appendPickFromScreen(menu, *this);
     menu.exec(event->globalPos());
 }

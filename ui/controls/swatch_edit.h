@@ -30,6 +30,10 @@ public:
     // "#RRGGBB" of the colour it shows.
     QString colorText() const;
 
+signals:
+    // The colour shown has changed, whichever way it was set.
+    void colorChanged(const QColor& color);
+
 protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLineEdit>
+
+namespace tessaline {
+
+// A figure of the contrast window: read-only text that Tab reaches, read by
+// assistive technology as its name ("Contrast ratio") and its text
+// ("5.36:1"), whole, as the main window's boxes are read. Its context menu
+// is the window's, which copies the report.
+class FigureBox : public QLineEdit {
+    Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "EditableText")
+public:
+    FigureBox(const QString& objectName, const QString& accessibleName, QWidget* parent);
+
+    // Writes the text when it differs, so an unchanged figure tells
+    // assistive technology nothing.
+    void setFigure(const QString& text);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+}  // namespace tessaline
