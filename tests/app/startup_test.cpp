@@ -13,6 +13,7 @@
 
 #include "app/version.h"
 #include "picker_session.h"
+#include "ui/look/window_font.h"
 #include "ui/tfrm_main.h"
 
 namespace tessaline::test {
@@ -29,7 +30,7 @@ TEST(Startup, PreparesTheApplicationThenShowsTheWindowWithTheLoop) {
         const auto* look = qobject_cast<QProxyStyle*>(QApplication::style());
         EXPECT_TRUE(look != nullptr &&
                     look->baseStyle()->name().compare("windows", Qt::CaseInsensitive) == 0);
-        EXPECT_EQ(QApplication::font().family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(QApplication::font().family(), windowFont().family());
         EXPECT_EQ(QApplication::font().pixelSize(), 11);
 
         auto window = std::make_unique<TfrmMain>();

@@ -152,6 +152,10 @@ TEST(ApcaContrast, MatchesThePublishedTestValues) {
 // Both figures for many random pairs against tests/picker/contrast_oracle.py,
 // a transcription of the published formulas written apart from this code.
 TEST(ContrastOracle, AgreesForManyRandomPairs) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the oracle is the build machine's python3, which a Windows program cannot "
+                    "start; the Linux build runs it on the same code";
+#endif
     const std::string command =
         std::string("'") + TESSALINE_PYTHON + "' '" + TESSALINE_CONTRAST_ORACLE + "' 30 20000";
     std::unique_ptr<FILE, int (*)(FILE*)> oracle(popen(command.c_str(), "r"), pclose);
