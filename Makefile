@@ -1,14 +1,20 @@
 # SPDX-License-Identifier: MIT
 # The two everyday commands: `make run` and `make test`; `make package` makes
-# the Debian package. Each installs only the Debian packages it needs.
+# the Debian package, `make windows` the Windows zip and installer. Each
+# installs only the Debian packages it needs. `make test` runs the Linux
+# suite and then the Windows one under Wine (WINDOWS=off leaves it out).
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
+WINDOWS ?= on
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+WINDOWS_CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 override CMAKE_FLAGS += -DTESSALINE_WERROR=ON
+override WINDOWS_CMAKE_FLAGS += -DTESSALINE_WERROR=ON
 endif
 
-.PHONY: all deps build run test package format clean
+.PHONY: all deps build run test test-linux test-windows windows package format clean
 
 all: build
 
@@ -28,8 +34,24 @@ build: deps
 run: build
 	@scripts/run-picker $(BUILD)
 
-test: build
+test: test-linux
+ifneq ($(WINDOWS),off)
+	@$(MAKE) --no-print-directory test-windows
+endif
+
+test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Windows program and its tests, run under Wine in the build's own Wine
+# prefix, whose server is waited for so that nothing is left running.
+test-windows:
+	CMAKE_FLAGS="$(WINDOWS_CMAKE_FLAGS)" JOBS=$(JOBS) scripts/windows-build --tests $(WINDOWS_BUILD)
+	$(WINDOWS_BUILD)/wine-run --prefix
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS); \
+	  status=$$?; ./wine-run --wait; exit $$status
+
+windows:
+	CMAKE_FLAGS="$(WINDOWS_CMAKE_FLAGS)" JOBS=$(JOBS) scripts/windows-build $(WINDOWS_BUILD)
 
 package: build
 	cmake --build $(BUILD) --target package
@@ -39,4 +61,4 @@ format:
 	@scripts/check-tree --fix
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD)

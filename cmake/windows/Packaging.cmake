@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
-# The Windows packages: `cmake --build BUILD --target package` makes, from the
-# install rules, a portable zip (tessaline-color-picker-<version>-win64.zip)
-# and a per-user installer (tessaline-color-picker-<version>-win64-setup.exe,
-# CPack's NSIS generator). Both hold one folder: the program, every library
+# The Windows packages, from the install rules: `cmake --build BUILD --target
+# package` makes the portable zip (tessaline-color-picker-<version>-win64.zip,
+# CPack's ZIP generator) and `--target msi` the per-user installer
+# (tessaline-color-picker-<version>-win64.msi, with msitools' wixl; CPack's
+# NSIS installers are 32-bit programs, which Debian's 64-bit Wine cannot run
+# for the tests). Both hold one folder: the program, every library
 # it loads beside it (Qt's, libjpeg's and the MinGW runtime's), Qt's Windows
 # platform and styles under plugins/, and qt.conf, which tells Qt where they
 # are. Nothing of the build machine is needed to run it.
@@ -34,25 +36,30 @@ install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION plu
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
-set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME tessaline-color-picker)
 set(CPACK_PACKAGE_VENDOR "The Tessaline developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME tessaline-color-picker-${PROJECT_VERSION}-win64)
+set(TESSALINE_WINDOWS_PACKAGE tessaline-color-picker-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME ${TESSALINE_WINDOWS_PACKAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A small desktop colour picker")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tessaline Color Picker")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 # The zip unpacks into one folder named as the zip.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-
-# The installer (NSIS.template.in beside this file): per user, without
-# administrator rights, into the user's own programs folder; a Start-menu
-# entry and an entry with its uninstaller in the list of installed apps; /S
-# for a silent install or uninstall.
-set(CPACK_NSIS_PACKAGE_NAME "Tessaline Color Picker")
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY TessalineColorPicker)
-set(CPACK_NSIS_MUI_ICON ${TESSALINE_ICON_FILE})
-set(CPACK_NSIS_MUI_UNIICON ${TESSALINE_ICON_FILE})
-list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 include(CPack)
+
+# The installer holds what the zip holds, installed and stripped into a
+# folder of the build first.
+find_program(TESSALINE_WIXL wixl)
+if(TESSALINE_WIXL)
+  set(msi_stage ${PROJECT_BINARY_DIR}/msi-stage)
+  add_custom_target(msi
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${msi_stage}
+    COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${msi_stage} --strip
+    COMMAND ${CMAKE_COMMAND} -DSTAGE=${msi_stage} -DVERSION=${PROJECT_VERSION}
+            -DOUTPUT=${PROJECT_BINARY_DIR}/${TESSALINE_WINDOWS_PACKAGE}.msi
+            -DICON=${TESSALINE_ICON_FILE} -DWIXL=${TESSALINE_WIXL}
+            -P ${CMAKE_CURRENT_LIST_DIR}/make_msi.cmake
+    COMMENT "Making the installer ${TESSALINE_WINDOWS_PACKAGE}.msi"
+    VERBATIM)
+endif()

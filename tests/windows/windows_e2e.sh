@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows program as a Windows user gets it, under Wine on an X display
+# of its own with openbox, in a Wine prefix of its own:
+#   installer  the installer (an MSI package) installs it silently for the
+#              user (files, Start-menu entry, entry in the installed apps,
+#              with no administrator rights asked); the installed
+#              program opens its window, takes a typed value, reports a bad
+#              one in its error box and ends with Alt+X and exit code 0; the
+#              silent uninstall leaves nothing behind
+#   zip        the portable zip, unpacked outside the build tree and started
+#              with nothing of the toolchain on Wine's path, opens its window
+#              and ends with Alt+X and exit code 0
+#   windows_e2e.sh SCENARIO WINE_RUN PACKAGE
+set -euo pipefail
+scenario=$1
+wine_run=$2
+package=$3
+
+lifetime=170
+test_name="windows e2e $scenario"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/picker_driver.sh
+source "$(dirname "$0")/../support/picker_driver.sh"
+
+on_failure() {
+  import -window root "$work/screen.png" 2>/dev/null && say "screen at failure: $work/screen.png"
+  show_log picker
+}
+
+start_xvfb
+use_own_home
+start_window_manager
+export TESSALINE_WINEPREFIX=$work/wine
+"$wine_run" --prefix || fail "no Wine prefix"
+# Ends the prefix's own server and its services with the script.
+stop_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null || true; }
+trap 'status=$?; stop_wine; (exit $status); cleanup' EXIT
+
+windows_dir=$TESSALINE_WINEPREFIX/drive_c/users/$(id -un)
+installed=$windows_dir/AppData/Local/Programs/Tessaline\ Color\ Picker
+start_menu_entry=$windows_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Tessaline\ Color\ Picker.lnk
+# Wine names the Linux root Z:.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# Waits until every program of the prefix has ended: the installer service
+# runs on after msiexec.
+wine_idle() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 60 wineserver -w; }
+# Whether the list of installed apps, as Wine's own uninstaller shows it,
+# has the program.
+registered() { "$wine_run" uninstaller --list 2>/dev/null | tr -d '\r' | grep -qx '.*|||Tessaline Color Picker'; }
+
+# Places in the window's client area and what they show.
+pixel_at() {
+  local hex
+  hex=$(import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
+  [[ -n $hex ]] && echo "$((16#${hex:1:2})),$((16#${hex:3:2})),$((16#${hex:5:2}))"
+}
+pixel_is() { [[ $(pixel_at "$1" "$2") == "$3" ]]; }
+client_size() { xdotool getwindowgeometry "$window" | awk '/Geometry:/ {print $2}'; }
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+txt_red=(404 34)
+txt_red_col=(368 34)
+txt_rgb_col=(220 130)
+
+# Opens the window, checks its size, types a value and a bad one, and ends
+# it with Alt+X.
+use_the_window() {
+  activate_window
+  [[ $(client_size) == 438x207 ]] || fail "the client area is $(client_size), not 438x207"
+  say "the window is up, its client area 438x207"
+  click_at "${txt_red[@]}"
+  xdotool key ctrl+a
+  xdotool type 200
+  wait_for 10 pixel_is "${txt_red_col[@]}" 200,0,0 ||
+    fail "the red swatch shows $(pixel_at "${txt_red_col[@]}"), not 200,0,0"
+  pixel_is "${txt_rgb_col[@]}" 200,0,0 ||
+    fail "the combined swatch shows $(pixel_at "${txt_rgb_col[@]}"), not 200,0,0"
+  say "200 typed into the red box paints the red and combined swatches"
+  xdotool key ctrl+a
+  xdotool type 12a
+  wait_for 10 window_count_is 2 || fail "no error box after 12a"
+  say "12a opens the error box"
+  xdotool key Return
+  wait_for 10 window_count_is 1 || fail "the error box stayed after Return"
+  activate_window
+  xdotool key alt+x
+  expect_exit_code 0 "Alt+X" 20
+}
+
+case $scenario in
+  installer)
+    "$wine_run" msiexec /i "$(windows_path "$package")" /qn >"$work/install.log" 2>&1 ||
+      fail "the silent install failed"
+    wine_idle
+    [[ -f $installed/tessaline-color-picker.exe ]] || fail "nothing installed in $installed"
+    [[ -f $start_menu_entry ]] || fail "no Start-menu entry"
+    registered || fail "no entry in the installed apps"
+    say "installed for the user: the program, its Start-menu entry and its uninstaller"
+    program=$wine_run
+    start_picker "$installed/tessaline-color-picker.exe"
+    use_the_window
+    "$wine_run" msiexec /x "$(windows_path "$package")" /qn >"$work/uninstall.log" 2>&1 ||
+      fail "the silent uninstall failed"
+    wine_idle
+    [[ ! -e $installed ]] || fail "left behind: $(find "$installed" | head -n 5 | tr '\n' ' ')"
+    [[ ! -e $start_menu_entry ]] || fail "the Start-menu entry is left behind"
+    ! registered || fail "the entry in the installed apps is left behind"
+    say "uninstalled, nothing left behind"
+    ;;
+  zip)
+    mkdir "$work/portable"
+    (cd "$work/portable" && cmake -E tar xf "$package") || fail "the zip does not unpack"
+    exe=$(find "$work/portable" -name tessaline-color-picker.exe | head -n 1)
+    [[ -n $exe ]] || fail "no tessaline-color-picker.exe in the zip"
+    # Wine itself, not the tests' runner: only what the zip holds is found.
+    program=env
+    start_picker WINEPREFIX="$TESSALINE_WINEPREFIX" WINEDEBUG=-all WINEPATH= QT_PLUGIN_PATH= \
+      wine "$exe"
+    use_the_window
+    ;;
+  *) fail "unknown scenario '$scenario'" ;;
+esac
