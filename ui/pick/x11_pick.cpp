@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QWindow>
 
 #include "ui/controls/qt_color.h"
 #include "ui/pick/loupe.h"
@@ -19,10 +18,16 @@ namespace {
 // window manager's key binding): the grab is tried for about a second.
 constexpr int kGrabAttempts = 20;
 constexpr int kGrabRetryMs = 50;
+// How often the loupe looks at the screen again while the pointer stands
+// still: a caret's blink or a video shows in it within a glance.
+constexpr int kRefreshMs = 100;
 
 }  // namespace
 
-X11Pick::X11Pick(QObject* parent) : ScreenPick(parent) {}
+X11Pick::X11Pick(QObject* parent) : ScreenPick(parent) {
+    m_refresh.setInterval(kRefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &X11Pick::refresh);
+}
 
 X11Pick::~X11Pick() {
     finish();
@@ -52,14 +57,13 @@ void X11Pick::start() {
 // handles it), so the server can give it the grab in the next request.
 void X11Pick::grab() {
     if (!m_running) return;
-    QWindow* window = m_loupe->windowHandle();
-    const bool pointer = window->setMouseGrabEnabled(true);
-    const bool keyboard = pointer && window->setKeyboardGrabEnabled(true);
-    if (pointer && keyboard) {
+    if (m_screen->grabInput(m_loupe->winId())) {
         m_grabbed = true;
+        m_refresh.start();
+        // The pointer may have moved while another program held it.
+        follow();
         return;
     }
-    if (pointer) window->setMouseGrabEnabled(false);
     if (++m_grabAttempts < kGrabAttempts) {
         QTimer::singleShot(kGrabRetryMs, this, &X11Pick::grab);
         return;
@@ -75,6 +79,13 @@ void X11Pick::follow() {
     m_loupe->showPixels(
         m_screen->pixels(QRect(pointer - reach, QSize(Loupe::kSpan, Loupe::kSpan))));
     m_loupe->moveBeside(pointer);
+}
+
+// Another program may unmap the loupe, and the server then drops the grab:
+// the pick could see no more input, so it ends as if cancelled.
+void X11Pick::refresh() {
+    if (!m_screen->isViewable(m_loupe->winId())) return cancel();
+    follow();
 }
 
 bool X11Pick::eventFilter(QObject* watched, QEvent* event) {
@@ -161,13 +172,9 @@ void X11Pick::finish() {
     if (!m_running) return;
     m_running = false;
     qApp->removeEventFilter(this);
-    if (m_loupe) {
-        if (QWindow* window = m_loupe->windowHandle()) {
-            window->setKeyboardGrabEnabled(false);
-            window->setMouseGrabEnabled(false);
-        }
-        m_loupe->hide();
-    }
+    m_refresh.stop();
+    if (m_grabbed) m_screen->releaseInput();
+    if (m_loupe) m_loupe->hide();
     m_grabbed = false;
     QGuiApplication::restoreOverrideCursor();
 }

@@ -8,6 +8,7 @@
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && QT_CONFIG(xcb)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/cursorfont.h>
 #define TESSALINE_X11 1
 #endif
 
@@ -74,6 +75,34 @@ void X11Screen::movePointerBy(int dx, int dy) const {
     XFlush(m_display);
 }
 
+bool X11Screen::grabInput(unsigned long window) const {
+    const Cursor crosshair = XCreateFontCursor(m_display, XC_crosshair);
+    const unsigned int events = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    const int pointer = XGrabPointer(m_display, window, False, events, GrabModeAsync, GrabModeAsync,
+                                     None, crosshair, CurrentTime);
+    // The grab keeps the cursor for as long as it needs it.
+    XFreeCursor(m_display, crosshair);
+    const int keyboard =
+        pointer == GrabSuccess
+            ? XGrabKeyboard(m_display, window, False, GrabModeAsync, GrabModeAsync, CurrentTime)
+            : GrabFrozen;
+    if (pointer == GrabSuccess && keyboard == GrabSuccess) return true;
+    releaseInput();
+    return false;
+}
+
+void X11Screen::releaseInput() const {
+    XUngrabKeyboard(m_display, CurrentTime);
+    XUngrabPointer(m_display, CurrentTime);
+    XFlush(m_display);
+}
+
+bool X11Screen::isViewable(unsigned long window) const {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(m_display, window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+}
+
 QImage X11Screen::pixels(const QRect& area) const {
     QImage image(area.size(), QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -113,6 +142,13 @@ QPoint X11Screen::pointer() const {
     return {};
 }
 void X11Screen::movePointerBy(int, int) const {}
+bool X11Screen::grabInput(unsigned long) const {
+    return false;
+}
+void X11Screen::releaseInput() const {}
+bool X11Screen::isViewable(unsigned long) const {
+    return false;
+}
 QImage X11Screen::pixels(const QRect& area) const {
     QImage image(area.size(), QImage::Format_RGB32);
     image.fill(Qt::black);

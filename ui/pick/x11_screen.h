@@ -24,6 +24,15 @@ public:
     QPoint pointer() const;
     // Moves the pointer, as the mouse would; the server keeps it on the screen.
     void movePointerBy(int dx, int dy) const;
+    // Takes the pointer (with a crosshair on it) and the keyboard for the
+    // window: both, or neither when another program holds either. The
+    // server's own answer counts; Qt's grab reports success under XInput 2
+    // even when the server answered that another program holds the pointer.
+    bool grabInput(unsigned long window) const;
+    void releaseInput() const;
+    // Whether the window is mapped and can be seen: the server drops a grab
+    // whose window stops being so (another program may unmap any window).
+    bool isViewable(unsigned long window) const;
     // The colours of the pixels of `area` as the screen shows them (the
     // pointer's image is never among them); where the area leaves the
     // screen, black.
