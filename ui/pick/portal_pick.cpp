@@ -20,6 +20,10 @@ QString couldNotPick() {
     return PortalPick::tr("The desktop could not pick a colour from the screen");
 }
 
+QString portalGone() {
+    return PortalPick::tr("The desktop portal ended before it picked a colour from the screen");
+}
+
 QString nextToken() {
     static unsigned counter = 0;
     return QStringLiteral("tessaline_pick_%1").arg(++counter);
@@ -50,12 +54,18 @@ std::optional<TColor> colorOf(const QVariantMap& results) {
 
 }  // namespace
 
-PortalPick::PortalPick(QDBusConnection bus, QString portal, QString parentWindow,
+PortalPick::PortalPick(QDBusConnection bus, QString parentWindow,
                        std::chrono::milliseconds patience, QObject* parent)
     : ScreenPick(parent),
       m_bus(std::move(bus)),
-      m_portal(std::move(portal)),
-      m_parentWindow(std::move(parentWindow)) {
+      m_parentWindow(std::move(parentWindow)),
+      m_portalOwner(portal::kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange) {
+    // The portal that was asked is gone (it ended, or another took its
+    // name): no answer will come from it.
+    connect(&m_portalOwner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString& oldOwner, const QString&) {
+                if (!oldOwner.isEmpty()) fail(portalGone());
+            });
     m_patience.setSingleShot(true);
     m_patience.setInterval(patience);
     connect(&m_patience, &QTimer::timeout, this, [this] {
@@ -93,14 +103,16 @@ void PortalPick::start() {
 void PortalPick::listenAt(const QString& request) {
     stopListening();
     m_request = request;
-    m_bus.connect(m_portal, m_request, portal::kRequest, QStringLiteral("Response"), this,
+    // By the portal's well-known name: the bus library follows its owner,
+    // and believes only the program that owns it when the answer comes.
+    m_bus.connect(portal::kService, m_request, portal::kRequest, QStringLiteral("Response"), this,
                   SLOT(answered(uint, QVariantMap)));
 }
 
 void PortalPick::stopListening() {
     if (m_request.isEmpty()) return;
-    m_bus.disconnect(m_portal, m_request, portal::kRequest, QStringLiteral("Response"), this,
-                     SLOT(answered(uint, QVariantMap)));
+    m_bus.disconnect(portal::kService, m_request, portal::kRequest, QStringLiteral("Response"),
+                     this, SLOT(answered(uint, QVariantMap)));
 }
 
 void PortalPick::answered(uint response, const QVariantMap& results) {
@@ -125,8 +137,8 @@ void PortalPick::answered(uint response, const QVariantMap& results) {
 // Closing tells the desktop to take its picker away; no answer is awaited.
 void PortalPick::closeRequest() {
     if (m_request.isEmpty()) return;
-    QDBusMessage close = QDBusMessage::createMethodCall(m_portal, m_request, portal::kRequest,
-                                                        QStringLiteral("Close"));
+    QDBusMessage close = QDBusMessage::createMethodCall(portal::kService, m_request,
+                                                        portal::kRequest, QStringLiteral("Close"));
     m_bus.send(close);
 }
 

@@ -42,13 +42,12 @@ void PortalProbe::ask() {
         if (reply.isError()) return settle(State::Unavailable);
         const uint version = reply.value().variant().toUInt();
         if (version < kPickColorVersion) return settle(State::Unavailable);
-        settle(State::Available, reply.reply().service());
+        settle(State::Available);
     });
 }
 
-void PortalProbe::settle(State state, const QString& portal) {
+void PortalProbe::settle(State state) {
     m_state = state;
-    m_portal = portal;
     emit answered();
 }
 

@@ -19,10 +19,6 @@ public:
     PortalProbe(QDBusConnection bus, std::chrono::milliseconds patience, QObject* parent = nullptr);
 
     State state() const { return m_state; }
-    // The portal's own name on the bus once it is known to be available: the
-    // only sender whose answers to a pick are believed.
-    const QString& portal() const { return m_portal; }
-
     // Asks the bus, the first time only; answered() follows, never at once.
     void ask();
 
@@ -30,12 +26,11 @@ signals:
     void answered();
 
 private:
-    void settle(State state, const QString& portal = {});
+    void settle(State state);
 
     QDBusConnection m_bus;
     std::chrono::milliseconds m_patience;
     State m_state = State::Unknown;
-    QString m_portal;
 };
 
 }  // namespace tessaline

@@ -49,7 +49,7 @@ void ScreenPicker::choose() {
         if (portal.state() == PortalProbe::State::Asking) return;  // back when answered
         if (portal.state() == PortalProbe::State::Available) {
             return pickThrough(std::make_unique<PortalPick>(
-                *m_platform->bus, portal.portal(), portalParentWindow(), m_setting.answerPatience));
+                *m_platform->bus, portalParentWindow(), m_setting.answerPatience));
         }
     }
     if (m_setting.display == Display::X11) return pickThrough(std::make_unique<X11Pick>());
