@@ -24,6 +24,7 @@ std::unique_ptr<Application> startApplication(int& argc, char** argv) {
     // because the object loads the one it is told.
     const bool chosenByProgram = !choosePlatform(argc, argv).empty();
     keepSessionBusOff();
+    keepSilentSessionBusOff(sessionEndSocket);
     const RuntimeFolderLeftUnmade runtimeFolder;
 
     PlatformStartWatch watch(platformTries(argc, argv, chosenByProgram), sessionEndSocket);
