@@ -14,6 +14,14 @@
 #                         pick's grab: the pick ends as cancelled
 #   screen-changes        the screen changes under a still pointer: the loupe
 #                         shows the new colour, and a click takes it
+#   direct-colour         the screen's visual is DirectColor, whose pixels
+#                         are indices into a colour map, which Qt does not
+#                         draw through: --pick and the window refuse the
+#                         screen in one line, with exit code 1
+#   two-screens           a display of two X screens, --pick started on the
+#                         first: with the pointer on the second the loupe is
+#                         there and shows that screen's colour, and a click
+#                         takes it; back on the first, that one's
 # Every process started here is ended when the script ends, and every wait is
 # bounded.
 set -euo pipefail
@@ -43,6 +51,17 @@ loupe_centre() {
   screen_pixel $((x + 45)) $((y + 45))
 }
 loupe_centre_is() { [[ $(loupe_centre) == "$1" ]]; }
+# The loupe's window on X screen N only; the middle of its framed cell, read
+# on that screen.
+loupe_on_screen() { xdotool search --screen "$1" --onlyvisible --name '^Pick from Screen' 2>/dev/null | head -n 1; }
+loupe_centre_on_screen() {
+  local id x y
+  id=$(loupe_on_screen "$1")
+  [[ -n $id ]] || return 0
+  read -r x y < <(xwininfo -id "$id" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
+  DISPLAY=${DISPLAY%.*}.$1 screen_pixel $((x + 45)) $((y + 45))
+}
 # Another program holding the pointer for SECONDS.
 hold_pointer() {
   timeout -k 2 "$lifetime" "$holder" "$1" >"$work/holder.log" 2>&1 &
@@ -53,6 +72,10 @@ expect_printed() {
   [[ $(cat "$work/picker.out") == "$1" ]] || fail "--pick printed '$(cat "$work/picker.out")', not $1"
 }
 
+case $scenario in
+  direct-colour) x_display_server_arguments=(-cc 5) ;;
+  two-screens) x_display_server_arguments=(-screen 1 1024x768x24) ;;
+esac
 start_xvfb
 use_own_home
 xsetroot -solid '#123456'
@@ -102,6 +125,43 @@ case $scenario in
     expect_exit_code 0 "a click"
     expect_printed '#FF8000'
     say "the loupe followed the screen's change under the still pointer"
+    ;;
+  direct-colour)
+    xsetroot -solid '#3366CC'
+    for arguments in --pick ""; do
+      start_picker $arguments
+      expect_exit_code 1 "starting ${arguments:-the window} on a DirectColor screen"
+      [[ $(wc -l <"$work/picker.log") -eq 1 ]] || fail "not one line on standard error: $(cat "$work/picker.log")"
+      grep -q "DirectColor" "$work/picker.log" || fail "the line does not name DirectColor"
+      [[ ! -s $work/picker.out ]] || fail "${arguments:-the window} printed '$(cat "$work/picker.out")'"
+    done
+    say "$(cat "$work/picker.log")"
+    ;;
+  two-screens)
+    DISPLAY=${DISPLAY%.*}.1 xsetroot -solid '#FF00FF'
+    export DISPLAY=${DISPLAY%.*}.0
+    start_picker --pick
+    wait_for 20 loupe_shown || fail "no loupe after --pick"
+    xdotool mousemove --screen 1 100 100
+    # The loupe moves to the pointer's screen.
+    wait_for 5 eval '[[ -n $(loupe_on_screen 1) && -z $(loupe_on_screen 0) ]]' ||
+      fail "the loupe is not on the second screen alone"
+    wait_for 5 eval '[[ $(loupe_centre_on_screen 1) == "#FF00FF" ]]' ||
+      fail "the loupe on the second screen shows $(loupe_centre_on_screen 1), not #FF00FF"
+    xdotool click 1
+    expect_exit_code 0 "a click on the second screen"
+    expect_printed '#FF00FF'
+    start_picker --pick
+    wait_for 20 loupe_shown || fail "no loupe after the second --pick"
+    xdotool mousemove --screen 1 200 200
+    wait_for 5 eval '[[ -n $(loupe_on_screen 1) ]]' || fail "no loupe on the second screen"
+    xdotool mousemove --screen 0 900 700
+    wait_for 5 eval '[[ $(loupe_centre_on_screen 0) == "#123456" && -z $(loupe_on_screen 1) ]]' ||
+      fail "back on the first screen the loupe shows $(loupe_centre_on_screen 0), not #123456"
+    xdotool click 1
+    expect_exit_code 0 "a click back on the first screen"
+    expect_printed '#123456'
+    say "on the second screen the pick took #FF00FF there, and back on the first #123456"
     ;;
   *)
     echo "pick_trouble_e2e.sh: unknown scenario $scenario" >&2

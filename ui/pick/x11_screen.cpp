@@ -52,6 +52,24 @@ std::optional<X11Screen> X11Screen::ofApplication() {
     return X11Screen(display);
 }
 
+QString X11Screen::colourMapVisual() const {
+    const Visual* visual = DefaultVisual(m_display, DefaultScreen(m_display));
+    switch (visual->c_class) {
+        case TrueColor:
+            return {};
+        case DirectColor:
+            return QStringLiteral("DirectColor");
+        case PseudoColor:
+            return QStringLiteral("PseudoColor");
+        case StaticColor:
+            return QStringLiteral("StaticColor");
+        case GrayScale:
+            return QStringLiteral("GrayScale");
+        default:
+            return QStringLiteral("StaticGray");
+    }
+}
+
 QRect X11Screen::bounds() const {
     const int screen = DefaultScreen(m_display);
     return QRect(0, 0, DisplayWidth(m_display, screen), DisplayHeight(m_display, screen));
@@ -134,6 +152,9 @@ QImage X11Screen::pixels(const QRect& area) const {
 // Elsewhere there is no X11 screen to read.
 std::optional<X11Screen> X11Screen::ofApplication() {
     return std::nullopt;
+}
+QString X11Screen::colourMapVisual() const {
+    return {};
 }
 QRect X11Screen::bounds() const {
     return {};

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <optional>
 
 struct _XDisplay;
@@ -17,6 +18,11 @@ class X11Screen {
 public:
     // The application's X11 screen; none when the application is not on X11.
     static std::optional<X11Screen> ofApplication();
+
+    // The class of the screen's own visual when its pixels are not colours
+    // but indices into a colour map ("DirectColor", "PseudoColor", ...),
+    // which Qt draws into as if they were colours; empty for TrueColor.
+    QString colourMapVisual() const;
 
     // The whole screen, every monitor on it.
     QRect bounds() const;
