@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include "ui/controls/qt_color.h"
@@ -74,16 +75,43 @@ void X11Pick::grab() {
 }
 
 void X11Pick::follow() {
-    const QPoint pointer = m_screen->pointer();
+    const X11Screen::Pointer where = m_screen->pointer();
+    if (where.screen != m_screen->number()) moveToScreen(where.screen);
+    const QPoint pointer = where.position;
     const QPoint reach(Loupe::kReach, Loupe::kReach);
     m_loupe->showPixels(
         m_screen->pixels(QRect(pointer - reach, QSize(Loupe::kSpan, Loupe::kSpan))));
     m_loupe->moveBeside(pointer);
 }
 
+// The pointer went to another X screen of the display: the pick reads that
+// screen, and the loupe goes there (a window of its own there, so the grab
+// goes with it).
+void X11Pick::moveToScreen(int number) {
+    const QList<QScreen*> there = m_screen->onScreen(number).qtScreens();
+    if (there.isEmpty()) return;  // Qt does not show windows there
+    const bool grabbed = m_grabbed;
+    if (grabbed) m_screen->releaseInput();
+    m_grabbed = false;
+    m_screen = m_screen->onScreen(number);
+    const bool shown = m_loupe->isVisible();
+    m_loupe->hide();
+    m_loupe->setScreen(there.front());
+    if (shown) m_loupe->show();
+    if (grabbed) {
+        m_grabbed = m_screen->grabInput(m_loupe->winId());
+        if (!m_grabbed) {
+            m_grabAttempts = 0;
+            m_refresh.stop();
+            QTimer::singleShot(0, this, &X11Pick::grab);
+        }
+    }
+}
+
 // Another program may unmap the loupe, and the server then drops the grab:
 // the pick could see no more input, so it ends as if cancelled.
 void X11Pick::refresh() {
+    if (!m_grabbed) return;
     if (!m_screen->isViewable(m_loupe->winId())) return cancel();
     follow();
 }
@@ -152,7 +180,7 @@ void X11Pick::keyPressed(const QKeyEvent& event) {
 
 void X11Pick::take() {
     if (!m_grabbed) return;
-    const QPoint pointer = m_screen->pointer();
+    const QPoint pointer = m_screen->pointer().position;
     const QColor color = m_screen->pixels(QRect(pointer, QSize(1, 1))).pixelColor(0, 0);
     finish();
     emit picked(fromQColor(color));

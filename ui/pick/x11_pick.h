@@ -36,6 +36,7 @@ protected:
 private:
     void grab();
     void follow();
+    void moveToScreen(int number);
     void refresh();
     void keyPressed(const QKeyEvent& event);
     void take();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/pick/x11_screen.h"
 
+#include <qpa/qplatformnativeinterface.h>
+
 #include <QGuiApplication>
+#include <QScreen>
 #include <QtGlobal>
 #include <bit>
 
@@ -38,10 +41,6 @@ private:
     unsigned long m_largest;
 };
 
-Window rootOf(Display* display) {
-    return DefaultRootWindow(display);
-}
-
 }  // namespace
 
 std::optional<X11Screen> X11Screen::ofApplication() {
@@ -49,11 +48,24 @@ std::optional<X11Screen> X11Screen::ofApplication() {
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
     if (display == nullptr) return std::nullopt;
-    return X11Screen(display);
+    return X11Screen(display, DefaultScreen(display));
+}
+
+QList<QScreen*> X11Screen::qtScreens() const {
+    QList<QScreen*> screens;
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (native == nullptr) return screens;
+    const Window root = RootWindow(m_display, m_number);
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const auto rootOfScreen = reinterpret_cast<quintptr>(
+            native->nativeResourceForScreen(QByteArrayLiteral("rootwindow"), screen));
+        if (rootOfScreen == root) screens.append(screen);
+    }
+    return screens;
 }
 
 QString X11Screen::colourMapVisual() const {
-    const Visual* visual = DefaultVisual(m_display, DefaultScreen(m_display));
+    const Visual* visual = DefaultVisual(m_display, m_number);
     switch (visual->c_class) {
         case TrueColor:
             return {};
@@ -71,11 +83,10 @@ QString X11Screen::colourMapVisual() const {
 }
 
 QRect X11Screen::bounds() const {
-    const int screen = DefaultScreen(m_display);
-    return QRect(0, 0, DisplayWidth(m_display, screen), DisplayHeight(m_display, screen));
+    return QRect(0, 0, DisplayWidth(m_display, m_number), DisplayHeight(m_display, m_number));
 }
 
-QPoint X11Screen::pointer() const {
+X11Screen::Pointer X11Screen::pointer() const {
     Window root = 0;
     Window child = 0;
     int x = 0;
@@ -83,9 +94,13 @@ QPoint X11Screen::pointer() const {
     int inChildX = 0;
     int inChildY = 0;
     unsigned int buttons = 0;
-    XQueryPointer(m_display, rootOf(m_display), &root, &child, &x, &y, &inChildX, &inChildY,
-                  &buttons);
-    return QPoint(x, y);
+    // Off this screen the server answers with the root of the pointer's.
+    XQueryPointer(m_display, RootWindow(m_display, m_number), &root, &child, &x, &y, &inChildX,
+                  &inChildY, &buttons);
+    for (int number = 0; number < ScreenCount(m_display); ++number) {
+        if (RootWindow(m_display, number) == root) return {number, QPoint(x, y)};
+    }
+    return {m_number, QPoint(x, y)};
 }
 
 void X11Screen::movePointerBy(int dx, int dy) const {
@@ -128,7 +143,7 @@ QImage X11Screen::pixels(const QRect& area) const {
     if (shown.isEmpty()) return image;
     // The server answers a request off the screen with an error, and Qt's
     // error handler drops it: no picture then, and the area stays black.
-    XImage* shot = XGetImage(m_display, rootOf(m_display), shown.x(), shown.y(),
+    XImage* shot = XGetImage(m_display, RootWindow(m_display, m_number), shown.x(), shown.y(),
                              static_cast<unsigned int>(shown.width()),
                              static_cast<unsigned int>(shown.height()), AllPlanes, ZPixmap);
     if (shot == nullptr) return image;
@@ -159,7 +174,10 @@ QString X11Screen::colourMapVisual() const {
 QRect X11Screen::bounds() const {
     return {};
 }
-QPoint X11Screen::pointer() const {
+QList<QScreen*> X11Screen::qtScreens() const {
+    return {};
+}
+X11Screen::Pointer X11Screen::pointer() const {
     return {};
 }
 void X11Screen::movePointerBy(int, int) const {}
