@@ -85,6 +85,7 @@ protected:
         EXPECT_EQ(probe.state(), PortalProbe::State::Asking);  // it never waits
         ASSERT_TRUE(answered.wait(10000));
         ASSERT_EQ(probe.state(), PortalProbe::State::Available);
+        portal = probe.portal();
         logBefore = desktopLog().size();
     }
 
@@ -92,7 +93,7 @@ protected:
     std::shared_ptr<Outcome> pickAnswered(const QString& answer,
                                           std::chrono::milliseconds patience = 20s) {
         desktopAnswers(answer);
-        pick = std::make_unique<PortalPick>(bus, QStringLiteral("x11:1a2b3c"), patience);
+        pick = std::make_unique<PortalPick>(bus, portal, QStringLiteral("x11:1a2b3c"), patience);
         auto outcome = watch(*pick);
         pick->start();
         EXPECT_TRUE(QTest::qWaitFor([&] { return outcome->endings > 0; }, 15000));
@@ -107,6 +108,7 @@ protected:
     QStringList picksAsked() const { return newLog().filter(QRegularExpression("^PickColor ")); }
 
     QDBusConnection bus = QDBusConnection::sessionBus();
+    QString portal;
     qsizetype logBefore = 0;
     std::unique_ptr<PortalPick> pick;
 };
@@ -146,7 +148,7 @@ TEST_F(PortalPickTest, NoAnswerInTimeIsAFailureAndClosesTheRequest) {
 
 TEST_F(PortalPickTest, AnAbandonedPickClosesTheRequest) {
     desktopAnswers(QStringLiteral("silent"));
-    pick = std::make_unique<PortalPick>(bus, QString(), 20s);
+    pick = std::make_unique<PortalPick>(bus, portal, QString(), 20s);
     pick->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return picksAsked().size() == 1; }, 5000));
     pick.reset();
@@ -158,7 +160,7 @@ TEST_F(PortalPickTest, AnAbandonedPickClosesTheRequest) {
 // Response to the program on the request's path is not believed.
 TEST_F(PortalPickTest, AnAnswerFromAnyoneButThePortalIsNotBelieved) {
     desktopAnswers(QStringLiteral("silent"));
-    pick = std::make_unique<PortalPick>(bus, QString(), 20s);
+    pick = std::make_unique<PortalPick>(bus, portal, QString(), 20s);
     const auto outcome = watch(*pick);
     pick->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return picksAsked().size() == 1; }, 5000));

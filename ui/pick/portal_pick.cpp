@@ -54,10 +54,11 @@ std::optional<TColor> colorOf(const QVariantMap& results) {
 
 }  // namespace
 
-PortalPick::PortalPick(QDBusConnection bus, QString parentWindow,
+PortalPick::PortalPick(QDBusConnection bus, QString portal, QString parentWindow,
                        std::chrono::milliseconds patience, QObject* parent)
     : ScreenPick(parent),
       m_bus(std::move(bus)),
+      m_portal(std::move(portal)),
       m_parentWindow(std::move(parentWindow)),
       m_portalOwner(portal::kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange) {
     // The portal that was asked is gone (it ended, or another took its
@@ -103,16 +104,15 @@ void PortalPick::start() {
 void PortalPick::listenAt(const QString& request) {
     stopListening();
     m_request = request;
-    // By the portal's well-known name: the bus library follows its owner,
-    // and believes only the program that owns it when the answer comes.
-    m_bus.connect(portal::kService, m_request, portal::kRequest, QStringLiteral("Response"), this,
+    // By the owner's unique name, which needs no look-up on the bus.
+    m_bus.connect(m_portal, m_request, portal::kRequest, QStringLiteral("Response"), this,
                   SLOT(answered(uint, QVariantMap)));
 }
 
 void PortalPick::stopListening() {
     if (m_request.isEmpty()) return;
-    m_bus.disconnect(portal::kService, m_request, portal::kRequest, QStringLiteral("Response"),
-                     this, SLOT(answered(uint, QVariantMap)));
+    m_bus.disconnect(m_portal, m_request, portal::kRequest, QStringLiteral("Response"), this,
+                     SLOT(answered(uint, QVariantMap)));
 }
 
 void PortalPick::answered(uint response, const QVariantMap& results) {
@@ -137,8 +137,8 @@ void PortalPick::answered(uint response, const QVariantMap& results) {
 // Closing tells the desktop to take its picker away; no answer is awaited.
 void PortalPick::closeRequest() {
     if (m_request.isEmpty()) return;
-    QDBusMessage close = QDBusMessage::createMethodCall(portal::kService, m_request,
-                                                        portal::kRequest, QStringLiteral("Close"));
+    QDBusMessage close = QDBusMessage::createMethodCall(m_portal, m_request, portal::kRequest,
+                                                        QStringLiteral("Close"));
     m_bus.send(close);
 }
 
