@@ -173,5 +173,4 @@ BusAnswer busAnswer(const QByteArray& address, std::chrono::milliseconds bound, 
     return bus.receive().empty() ? BusAnswer::Silent : BusAnswer::Answers;
 }
 
-
 }  // namespace tessaline

@@ -57,9 +57,8 @@ void ScreenPicker::choose() {
             return;  // back when answered
         }
         if (portal.state() == PortalProbe::State::Available && !portal.portal().isEmpty()) {
-            return pickThrough(std::make_unique<PortalPick>(*m_platform->bus, portal.portal(),
-                                                            portalParentWindow(),
-                                                            m_setting.answerPatience));
+            return pickThrough(std::make_unique<PortalPick>(
+                *m_platform->bus, portal.portal(), portalParentWindow(), m_setting.answerPatience));
         }
     }
     if (m_setting.display == Display::X11) return pickThrough(std::make_unique<X11Pick>());
