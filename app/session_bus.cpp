@@ -12,6 +12,8 @@
 #include <QMetaObject>
 #include <QtGlobal>
 
+#include "app/bus_answer.h"
+
 // After Qt's headers: Xlib defines macros (Status, Bool) that Qt's use as names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -82,6 +84,19 @@ void keepSessionBusOff() {
     // Set, even to nothing, it is what libdbus uses; and a bus in the runtime
     // folder is the user's real session bus.
     if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") || userBusInRuntimeFolder()) return;
+    g_sessionBusKeptOff = qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+void keepSilentSessionBusOff(int sessionEndSocket) {
+    // A real bus answers in a few milliseconds, one on a loaded machine in
+    // well under a second.
+    constexpr std::chrono::seconds kAnswerWait{3};
+    QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        if (!userBusInRuntimeFolder()) return;
+        address = "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus";
+    }
+    if (busAnswer(address, kAnswerWait, sessionEndSocket) == BusAnswer::Answers) return;
     g_sessionBusKeptOff = qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 

@@ -11,6 +11,15 @@ namespace tessaline {
 // is no session bus. Before the application object exists.
 void keepSessionBusOff();
 
+// A session bus whose daemon is stopped or hung would hold the program's
+// start for ever (Qt's accessibility bridge, and the first pick's portal
+// probe, wait for it on the window's thread without a bound). A bus that
+// does not answer within a few seconds is treated as no bus: libdbus is told
+// there is none, and the program goes on as in a bare X session. The end of
+// the session (a byte on `sessionEndSocket`) cuts the wait short. After
+// keepSessionBusOff, before the application object exists.
+void keepSilentSessionBusOff(int sessionEndSocket);
+
 // Qt finds the accessibility bus through the session bus first and reads the
 // bus that the X root window announces (AT_SPI_BUS) only once a session bus
 // answered. Where keepSessionBusOff kept it off, the announced bus is handed

@@ -11,6 +11,18 @@
 
 namespace tessaline {
 
+namespace {
+
+// A desktop theme may have Qt load GTK (QT_QPA_PLATFORMTHEME=gtk3), and GTK
+// keeps what its widgets remember (the colour chooser's last colour) in
+// GSettings, which is the user's dconf database. The program keeps nothing
+// between runs, so GTK's settings stay in this process's memory.
+void keepToolkitSettingsInMemory() {
+    qputenv("GSETTINGS_BACKEND", "memory");
+}
+
+}  // namespace
+
 std::unique_ptr<Application> startApplication(int& argc, char** argv) {
     // Standard error may be a pipe whose reader has gone (a launcher that
     // closed it): a warning written there must fail quietly, not end the run.
@@ -23,7 +35,9 @@ std::unique_ptr<Application> startApplication(int& argc, char** argv) {
     // temporary folder. The platform is chosen before the object exists
     // because the object loads the one it is told.
     const bool chosenByProgram = !choosePlatform(argc, argv).empty();
+    keepToolkitSettingsInMemory();
     keepSessionBusOff();
+    keepSilentSessionBusOff(sessionEndSocket);
     const RuntimeFolderLeftUnmade runtimeFolder;
 
     PlatformStartWatch watch(platformTries(argc, argv, chosenByProgram), sessionEndSocket);

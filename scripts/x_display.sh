@@ -16,6 +16,8 @@
 # started, three times at most. Each server's process id (its launcher's) is
 # added to the array named PIDS, for the caller to end with its other
 # processes. Returns 1, saying why on standard error, when none answered.
+# The array x_display_server_arguments, when set, gives Xvfb more arguments
+# (a second screen, another visual class).
 # Needs Xvfb and xprop (x11-utils).
 start_private_x_display() {
   local folder=$1 screen=$2
@@ -24,7 +26,8 @@ start_private_x_display() {
   local attempt server
   for attempt in 1 2 3; do
     : >"$folder/xvfb.display"
-    "$@" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+    "$@" Xvfb -displayfd 3 -screen 0 "$screen" ${x_display_server_arguments[@]+"${x_display_server_arguments[@]}"} \
+      -nolisten tcp -noreset \
       3>"$folder/xvfb.display" 2>>"$folder/xvfb.log" &
     server=$!
     x_display_pids_+=("$server")

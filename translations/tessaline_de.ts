@@ -208,9 +208,17 @@
         <source>the screen has %1 bits a pixel; the picker needs a screen of %2 bits or more (thousands of colours)</source>
         <translation>der Bildschirm hat %1 Bit je Pixel; der Farbwähler braucht einen Bildschirm mit %2 Bit oder mehr (Tausende Farben)</translation>
     </message>
+    <message>
+        <source>the screen&apos;s pixels go through a colour map (its visual is %1); the picker needs a TrueColor screen</source>
+        <translation>die Pixel des Bildschirms gehen durch eine Farbtabelle (sein Visual ist %1); der Farbwähler braucht einen TrueColor-Bildschirm</translation>
+    </message>
 </context>
 <context>
     <name>tessaline::PortalPick</name>
+    <message>
+        <source>The desktop portal ended before it picked a colour from the screen</source>
+        <translation>Das Desktop-Portal wurde beendet, bevor es eine Farbe vom Bildschirm aufgenommen hat</translation>
+    </message>
     <message>
         <source>The desktop could not pick a colour from the screen</source>
         <translation>Die Arbeitsumgebung konnte keine Farbe vom Bildschirm aufnehmen</translation>

@@ -208,9 +208,17 @@
         <source>the screen has %1 bits a pixel; the picker needs a screen of %2 bits or more (thousands of colours)</source>
         <translation>la pantalla tiene %1 bits por píxel; el selector necesita una pantalla de %2 bits o más (miles de colores)</translation>
     </message>
+    <message>
+        <source>the screen&apos;s pixels go through a colour map (its visual is %1); the picker needs a TrueColor screen</source>
+        <translation>los píxeles de la pantalla pasan por un mapa de colores (su visual es %1); el selector necesita una pantalla TrueColor</translation>
+    </message>
 </context>
 <context>
     <name>tessaline::PortalPick</name>
+    <message>
+        <source>The desktop portal ended before it picked a colour from the screen</source>
+        <translation>El portal del escritorio terminó antes de tomar un color de la pantalla</translation>
+    </message>
     <message>
         <source>The desktop could not pick a colour from the screen</source>
         <translation>El escritorio no pudo tomar un color de la pantalla</translation>

@@ -208,9 +208,17 @@
         <source>the screen has %1 bits a pixel; the picker needs a screen of %2 bits or more (thousands of colours)</source>
         <translation>l’écran a %1 bits par pixel&#xa0;; le sélecteur demande un écran de %2 bits ou plus (des milliers de couleurs)</translation>
     </message>
+    <message>
+        <source>the screen&apos;s pixels go through a colour map (its visual is %1); the picker needs a TrueColor screen</source>
+        <translation>les pixels de l’écran passent par une table de couleurs (son visuel est %1)&#xa0;; le sélecteur demande un écran TrueColor</translation>
+    </message>
 </context>
 <context>
     <name>tessaline::PortalPick</name>
+    <message>
+        <source>The desktop portal ended before it picked a colour from the screen</source>
+        <translation>Le portail du bureau s’est arrêté avant d’avoir prélevé une couleur à l’écran</translation>
+    </message>
     <message>
         <source>The desktop could not pick a colour from the screen</source>
         <translation>Le bureau n’a pas pu prélever de couleur à l’écran</translation>

@@ -9,7 +9,9 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QWindow>
 #include <stdexcept>
+#include <utility>
 
 #include "picker/apply_color.h"
 #include "picker/choose_handler.h"
@@ -72,9 +74,14 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_screenPicker->setWindow(this);
     connect(makePickFromScreenAction(*this), &QAction::triggered, this, &TfrmMain::pickFromScreen);
     connect(m_screenPicker, &ScreenPicker::picked, this, [this](TColor color) {
-        runHandler([this, color] { applyColor(pickerControls(), color); });
+        pickEnded([this, color] { applyColor(pickerControls(), color); });
     });
-    connect(m_screenPicker, &ScreenPicker::failed, this, &TfrmMain::reportPickFailure);
+    connect(m_screenPicker, &ScreenPicker::failed, this, [this](const QString& message) {
+        pickEnded([this, message] { reportPickFailure(message); });
+    });
+    // However the modal window closed (its own handler, the application's
+    // error report), the focus comes back to a window of the program.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmMain::runPendingPickOutcome);
     m_announcer = new ColorAnnouncer(this, m_ui->lblHexValue->text());
     connect(m_ui->lblHexValue, &HexLabel::captionWritten, m_announcer,
             &ColorAnnouncer::hexTextWritten);
@@ -119,12 +126,29 @@ bool TfrmMain::blockedByModalWindow() const {
 template <typename Handler>
 void TfrmMain::runHandler(Handler handler) {
     if (blockedByModalWindow()) return;
-    if (!m_errorReport) return handler();
-    try {
+    if (!m_errorReport) {
         handler();
-    } catch (const std::exception& error) {
-        m_errorReport(error);
+    } else {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            m_errorReport(error);
+        }
     }
+    // A handler that opened a modal window has seen it close.
+    runPendingPickOutcome();
+}
+
+void TfrmMain::pickEnded(std::function<void()> outcome) {
+    m_pendingPickOutcomes.push_back(std::move(outcome));
+    runPendingPickOutcome();
+}
+
+void TfrmMain::runPendingPickOutcome() {
+    if (m_pendingPickOutcomes.empty() || blockedByModalWindow()) return;
+    const std::function<void()> outcome = std::move(m_pendingPickOutcomes.front());
+    m_pendingPickOutcomes.pop_front();
+    outcome();
 }
 
 void TfrmMain::sbRedChange() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -83,6 +84,10 @@ private:
     // The colour a drag or drop over the window would apply, if any.
     std::optional<TColor> droppedColor(const QDropEvent& event) const;
     void reportPickFailure(const QString& message);
+    // How a pick ended (its colour applied, or its failure reported), run
+    // at once, or kept while a modal window is open and run once it closes.
+    void pickEnded(std::function<void()> outcome);
+    void runPendingPickOutcome();
 
     std::unique_ptr<::Ui::TfrmMain> m_ui;
     std::unique_ptr<ChannelSync> m_sync;
@@ -94,6 +99,10 @@ private:
     ColorAnnouncer* m_announcer = nullptr;
     // Made when first asked for; a tool window of this one's.
     ContrastWindow* m_contrast = nullptr;
+    // A pick through the desktop portal leaves the window free, so the
+    // colour dialog or the error box may be open when the desktop answers:
+    // its answer waits here, and is not lost.
+    std::deque<std::function<void()>> m_pendingPickOutcomes;
     ErrorReport m_errorReport;
 };
 

@@ -12,7 +12,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "picker/color_values.h"
 #include "picker_session.h"
+#include "ui/controls/hex_label.h"
+#include "ui/pick/screen_picker.h"
 #include "ui/tfrm_main.h"
 
 namespace tessaline::test {
@@ -94,6 +97,53 @@ TEST(ModalRule, AHeldArrowStopsWhenTheColourDialogOpens) {
         },
     });
     EXPECT_GE(atOpen, 1);
+}
+
+// A pick through the desktop portal leaves the window free: the colour
+// dialog or the error box may be open when the desktop answers. The answer
+// waits for the modal window to close, then counts as if it came then.
+TEST(ModalRule, APickThatEndsUnderAModalWindowTakesEffectOnceItCloses) {
+    const auto picker = [] { return app().frmMain()->findChild<ScreenPicker*>(); };
+    const auto hexText = [] {
+        return app().frmMain()->findChild<HexLabel*>(QStringLiteral("lblHexValue"))->text();
+    };
+    QString hexUnderTheDialog;
+    DialogCanceller dialogs([&] {
+        emit picker()->picked(MakeColor(0x33, 0x66, 0x99));
+        hexUnderTheDialog = hexText();
+    });
+    QString hexUnderTheBox;
+    BoxCloser closer([&](QMessageBox& box) {
+        if (box.text().contains(QLatin1String("first"))) {
+            emit picker()->picked(MakeColor(0x12, 0x34, 0x56));
+            emit picker()->failed(QStringLiteral("The second pick failed"));
+            hexUnderTheBox = hexText();
+        }
+    });
+    QString hexAfterTheDialog;
+    QString hexAfterTheBox;
+    runPicker({
+        [](TfrmMain& window) { QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier); },
+        [&](TfrmMain&) {
+            QTRY_COMPARE_WITH_TIMEOUT(dialogs.seen(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(hexText(), QStringLiteral("#336699"), 5000);
+            hexAfterTheDialog = hexText();
+        },
+        [](TfrmMain&) {
+            emit app().frmMain()->findChild<ScreenPicker*>()->failed("The first pick failed");
+        },
+        [&](TfrmMain&) {
+            QTRY_COMPARE_WITH_TIMEOUT(closer.seen().size(), 2u, 5000);
+            hexAfterTheBox = hexText();
+        },
+    });
+    EXPECT_NE(hexUnderTheDialog, QStringLiteral("#336699"));
+    EXPECT_EQ(hexAfterTheDialog, QStringLiteral("#336699"));
+    EXPECT_EQ(hexUnderTheBox, QStringLiteral("#336699"));
+    ASSERT_EQ(closer.seen().size(), 2u);
+    EXPECT_EQ(closer.seen()[0].text, QStringLiteral("The first pick failed."));
+    EXPECT_EQ(closer.seen()[1].text, QStringLiteral("The second pick failed."));
+    EXPECT_EQ(hexAfterTheBox, QStringLiteral("#123456"));
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 #                          the error box, or to standard error with --pick
 #   x11-alone              only DISPLAY: the program picks itself (the loupe),
 #                          though a portal is there
+#   portal-restarted       the portal ends and another starts between two
+#                          picks in one window: the second pick goes through
+#                          the new portal
+#   portal-gone-mid-pick   the portal ends while --pick waits for it: the pick
+#                          fails at once, in one line
 #   wayland-with-portal    only WAYLAND_DISPLAY: --pick through the portal,
 #                          with no parent window
 #   wayland-without-portal only WAYLAND_DISPLAY and no portal: --pick says so
@@ -98,6 +103,41 @@ case $scenario in
     expect_command_pick "response 1" 1 "" 0
     expect_command_pick "response 2" 1 "" 1
     say "picked through the portal: #8040FF, parent $parent; cancel and failure as asked"
+    ;;
+  portal-restarted)
+    start_weston
+    start_xvfb
+    start_window_manager
+    start_session_bus
+    start_portal "$build"
+    open_window
+    portal_answers "colour 0.5 0.25 1.0"
+    xdotool key ctrl+shift+p
+    wait_for 10 hex_text_is '#8040FF' || fail "the hex text is $(hex_text) after the first pick, not #8040FF"
+    restart_frontend
+    portal_answers "colour 0 0.5 1"
+    xdotool key ctrl+shift+p
+    wait_for 10 hex_text_is '#0080FF' ||
+      fail "the hex text is $(hex_text) after a pick through the restarted portal, not #0080FF"
+    window_count_is 1 || fail "a pick through the restarted portal opened a box"
+    xdotool key alt+F4
+    expect_exit_code 0 "Alt+F4" 20
+    say "the second pick went through the restarted portal: #0080FF"
+    ;;
+  portal-gone-mid-pick)
+    start_weston
+    start_xvfb
+    start_session_bus
+    start_portal "$build"
+    portal_answers silent
+    start_picker --pick
+    wait_for 10 eval '[[ $(picks_asked) -eq 1 ]]' || fail "the portal was not asked to pick"
+    stop_frontend
+    expect_exit_code 1 "the portal ended during the pick" 5
+    [[ $(wc -l <"$work/picker.log") -eq 1 ]] ||
+      fail "--pick wrote '$(cat "$work/picker.log")' to standard error, not one line"
+    [[ ! -s $work/picker.out ]] || fail "--pick printed '$(cat "$work/picker.out")'"
+    say "the pick failed at once when the portal ended: $(cat "$work/picker.log")"
     ;;
   x11-alone)
     start_xvfb

@@ -151,6 +151,20 @@ end_colour_step
 since=$(mark)
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
 expect_heard "$since" "Shift+Tab to the red bar" "Red scroll bar 0"
+# The green box reached with the mouse from the red bar, as a sighted
+# helper or a user with some sight reaches it: a click in it, Ctrl+A and a
+# value typed at once; the new colour is heard as after Tab. Then back to the
+# red bar.
+xdotool mousemove --window "$window" 404 66 click 1
+colour_step "64 typed into the green box after a click" "#004000, "
+xdotool key ctrl+a
+xdotool type --delay 80 64
+expect_heard "${step_starts[-1]}" "64 typed into the green box after a click" "6" "4" "#004000, "
+end_colour_step
+
+since=$(mark)
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+expect_heard "$since" "Shift+Tab back to the red bar" "Red scroll bar 0"
 put_on_clipboard '#336699'
 colour_step "#336699 pasted on the red bar" "#336699, near steelblue"
 xdotool key ctrl+v

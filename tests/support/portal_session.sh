@@ -62,4 +62,21 @@ PORTAL
     timeout -k 2 "$lifetime" "$frontend" >"$work/frontend.log" 2>&1 &
   helpers+=($!)
   wait_for 10 name_owned org.freedesktop.portal.Desktop || fail "the desktop portal did not start"
+  frontend_pid=$!
+}
+
+# Ends the frontend (the stand-in desktop stays), and with restart_frontend
+# starts another, which takes the portal's name under a new unique name.
+stop_frontend() {
+  kill "$frontend_pid"
+  wait "$frontend_pid" 2>/dev/null || true
+  wait_for 10 eval '! name_owned org.freedesktop.portal.Desktop' || fail "the desktop portal did not end"
+}
+restart_frontend() {
+  stop_frontend
+  XDG_DESKTOP_PORTAL_DIR=$work/portals XDG_CURRENT_DESKTOP=tessaline \
+    timeout -k 2 "$lifetime" "$frontend" >>"$work/frontend.log" 2>&1 &
+  helpers+=($!)
+  frontend_pid=$!
+  wait_for 10 name_owned org.freedesktop.portal.Desktop || fail "the desktop portal did not start again"
 }

@@ -25,12 +25,13 @@ constexpr int kCaptionPadding = 2;
 // shows and past the pointer's own image.
 constexpr int kGap = 16;
 
-// The monitor a point of the screen is on, in screen pixels; the nearest
-// one when it is on none (in a gap between monitors of different sizes).
-QRect monitorAt(QPoint point) {
+// The monitor a point of the screen is on, among the monitors of one X
+// screen, in screen pixels; the nearest one when it is on none (in a gap
+// between monitors of different sizes).
+QRect monitorAt(QPoint point, const QList<QScreen*>& monitors) {
     QRect nearest;
     int nearestDistance = -1;
-    for (const QScreen* screen : QGuiApplication::screens()) {
+    for (const QScreen* screen : monitors) {
         const QRect monitor = screen->handle()->geometry();
         if (monitor.contains(point)) return monitor;
         const int dx = std::max({monitor.left() - point.x(), 0, point.x() - monitor.right()});
@@ -91,7 +92,9 @@ void Loupe::moveBeside(QPoint pointer) {
     winId();  // the native window, whose size is in screen pixels
     const QPlatformWindow* native = windowHandle()->handle();
     if (native == nullptr) return;
-    const QRect monitor = monitorAt(pointer);
+    // The monitors of the screen the loupe is on: another X screen's have
+    // places of their own, which may be the same numbers.
+    const QRect monitor = monitorAt(pointer, screen()->virtualSiblings());
     const QSize size = native->geometry().size();
     const int gap = static_cast<int>(std::lround(kGap * devicePixelRatioF()));
     const ScreenPoint origin =

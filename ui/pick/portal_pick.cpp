@@ -20,6 +20,10 @@ QString couldNotPick() {
     return PortalPick::tr("The desktop could not pick a colour from the screen");
 }
 
+QString portalGone() {
+    return PortalPick::tr("The desktop portal ended before it picked a colour from the screen");
+}
+
 QString nextToken() {
     static unsigned counter = 0;
     return QStringLiteral("tessaline_pick_%1").arg(++counter);
@@ -55,7 +59,14 @@ PortalPick::PortalPick(QDBusConnection bus, QString portal, QString parentWindow
     : ScreenPick(parent),
       m_bus(std::move(bus)),
       m_portal(std::move(portal)),
-      m_parentWindow(std::move(parentWindow)) {
+      m_parentWindow(std::move(parentWindow)),
+      m_portalOwner(portal::kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange) {
+    // The portal that was asked is gone (it ended, or another took its
+    // name): no answer will come from it.
+    connect(&m_portalOwner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString& oldOwner, const QString&) {
+                if (!oldOwner.isEmpty()) fail(portalGone());
+            });
     m_patience.setSingleShot(true);
     m_patience.setInterval(patience);
     connect(&m_patience, &QTimer::timeout, this, [this] {
@@ -93,6 +104,7 @@ void PortalPick::start() {
 void PortalPick::listenAt(const QString& request) {
     stopListening();
     m_request = request;
+    // By the owner's unique name, which needs no look-up on the bus.
     m_bus.connect(m_portal, m_request, portal::kRequest, QStringLiteral("Response"), this,
                   SLOT(answered(uint, QVariantMap)));
 }

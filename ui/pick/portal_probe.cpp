@@ -19,7 +19,16 @@ constexpr uint kPickColorVersion = 2;
 }  // namespace
 
 PortalProbe::PortalProbe(QDBusConnection bus, std::chrono::milliseconds patience, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus)), m_patience(patience) {}
+    : QObject(parent), m_bus(std::move(bus)), m_patience(patience) {
+    // The bus tells of each change of owner: no call is made, nothing waits.
+    m_owner.setConnection(m_bus);
+    m_owner.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+    m_owner.addWatchedService(portal::kService);
+    connect(&m_owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                if (m_state == State::Available) m_portal = newOwner;
+            });
+}
 
 void PortalProbe::ask() {
     if (m_state != State::Unknown) return;
@@ -44,6 +53,12 @@ void PortalProbe::ask() {
         if (version < kPickColorVersion) return settle(State::Unavailable);
         settle(State::Available, reply.reply().service());
     });
+}
+
+void PortalProbe::askAgain() {
+    if (m_state == State::Asking) return;
+    m_state = State::Unknown;
+    ask();
 }
 
 void PortalProbe::settle(State state, const QString& portal) {

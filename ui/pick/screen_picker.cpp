@@ -20,6 +20,7 @@ ScreenPicker::Setting ScreenPicker::applicationSetting() {
 void ScreenPicker::start() {
     if (m_picking) return;
     m_picking = true;
+    m_askedAgain = false;
     // From the loop, once whatever started it is over: a context menu has
     // then closed and let go of the pointer it held.
     QTimer::singleShot(0, this, &ScreenPicker::choose);

@@ -82,6 +82,8 @@ private:
     QPointer<QWidget> m_window;
     ScreenPick* m_pick = nullptr;
     bool m_picking = false;
+    // Whether this pick has asked the portal again (once at most).
+    bool m_askedAgain = false;
 };
 
 }  // namespace tessaline

@@ -47,7 +47,16 @@ void ScreenPicker::choose() {
         PortalProbe& portal = probe();
         portal.ask();
         if (portal.state() == PortalProbe::State::Asking) return;  // back when answered
-        if (portal.state() == PortalProbe::State::Available) {
+        // A portal that ended has left its name, which nobody's answer could
+        // then be believed under: the bus starts its successor when asked,
+        // once a pick.
+        if (portal.state() == PortalProbe::State::Available && portal.portal().isEmpty() &&
+            !m_askedAgain) {
+            m_askedAgain = true;
+            portal.askAgain();
+            return;  // back when answered
+        }
+        if (portal.state() == PortalProbe::State::Available && !portal.portal().isEmpty()) {
             return pickThrough(std::make_unique<PortalPick>(
                 *m_platform->bus, portal.portal(), portalParentWindow(), m_setting.answerPatience));
         }

@@ -5,8 +5,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include "ui/controls/qt_color.h"
 #include "ui/pick/loupe.h"
@@ -19,10 +19,16 @@ namespace {
 // window manager's key binding): the grab is tried for about a second.
 constexpr int kGrabAttempts = 20;
 constexpr int kGrabRetryMs = 50;
+// How often the loupe looks at the screen again while the pointer stands
+// still: a caret's blink or a video shows in it within a glance.
+constexpr int kRefreshMs = 100;
 
 }  // namespace
 
-X11Pick::X11Pick(QObject* parent) : ScreenPick(parent) {}
+X11Pick::X11Pick(QObject* parent) : ScreenPick(parent) {
+    m_refresh.setInterval(kRefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &X11Pick::refresh);
+}
 
 X11Pick::~X11Pick() {
     finish();
@@ -52,14 +58,13 @@ void X11Pick::start() {
 // handles it), so the server can give it the grab in the next request.
 void X11Pick::grab() {
     if (!m_running) return;
-    QWindow* window = m_loupe->windowHandle();
-    const bool pointer = window->setMouseGrabEnabled(true);
-    const bool keyboard = pointer && window->setKeyboardGrabEnabled(true);
-    if (pointer && keyboard) {
+    if (m_screen->grabInput(m_loupe->winId())) {
         m_grabbed = true;
+        m_refresh.start();
+        // The pointer may have moved while another program held it.
+        follow();
         return;
     }
-    if (pointer) window->setMouseGrabEnabled(false);
     if (++m_grabAttempts < kGrabAttempts) {
         QTimer::singleShot(kGrabRetryMs, this, &X11Pick::grab);
         return;
@@ -70,11 +75,45 @@ void X11Pick::grab() {
 }
 
 void X11Pick::follow() {
-    const QPoint pointer = m_screen->pointer();
+    const X11Screen::Pointer where = m_screen->pointer();
+    if (where.screen != m_screen->number()) moveToScreen(where.screen);
+    const QPoint pointer = where.position;
     const QPoint reach(Loupe::kReach, Loupe::kReach);
     m_loupe->showPixels(
         m_screen->pixels(QRect(pointer - reach, QSize(Loupe::kSpan, Loupe::kSpan))));
     m_loupe->moveBeside(pointer);
+}
+
+// The pointer went to another X screen of the display: the pick reads that
+// screen, and the loupe goes there (a window of its own there, so the grab
+// goes with it).
+void X11Pick::moveToScreen(int number) {
+    const QList<QScreen*> there = m_screen->onScreen(number).qtScreens();
+    if (there.isEmpty()) return;  // Qt does not show windows there
+    const bool grabbed = m_grabbed;
+    if (grabbed) m_screen->releaseInput();
+    m_grabbed = false;
+    m_screen = m_screen->onScreen(number);
+    const bool shown = m_loupe->isVisible();
+    m_loupe->hide();
+    m_loupe->setScreen(there.front());
+    if (shown) m_loupe->show();
+    if (grabbed) {
+        m_grabbed = m_screen->grabInput(m_loupe->winId());
+        if (!m_grabbed) {
+            m_grabAttempts = 0;
+            m_refresh.stop();
+            QTimer::singleShot(0, this, &X11Pick::grab);
+        }
+    }
+}
+
+// Another program may unmap the loupe, and the server then drops the grab:
+// the pick could see no more input, so it ends as if cancelled.
+void X11Pick::refresh() {
+    if (!m_grabbed) return;
+    if (!m_screen->isViewable(m_loupe->winId())) return cancel();
+    follow();
 }
 
 bool X11Pick::eventFilter(QObject* watched, QEvent* event) {
@@ -141,7 +180,7 @@ void X11Pick::keyPressed(const QKeyEvent& event) {
 
 void X11Pick::take() {
     if (!m_grabbed) return;
-    const QPoint pointer = m_screen->pointer();
+    const QPoint pointer = m_screen->pointer().position;
     const QColor color = m_screen->pixels(QRect(pointer, QSize(1, 1))).pixelColor(0, 0);
     finish();
     emit picked(fromQColor(color));
@@ -161,13 +200,9 @@ void X11Pick::finish() {
     if (!m_running) return;
     m_running = false;
     qApp->removeEventFilter(this);
-    if (m_loupe) {
-        if (QWindow* window = m_loupe->windowHandle()) {
-            window->setKeyboardGrabEnabled(false);
-            window->setMouseGrabEnabled(false);
-        }
-        m_loupe->hide();
-    }
+    m_refresh.stop();
+    if (m_grabbed) m_screen->releaseInput();
+    if (m_loupe) m_loupe->hide();
     m_grabbed = false;
     QGuiApplication::restoreOverrideCursor();
 }

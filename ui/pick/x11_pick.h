@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,8 @@ protected:
 private:
     void grab();
     void follow();
+    void moveToScreen(int number);
+    void refresh();
     void keyPressed(const QKeyEvent& event);
     void take();
     void cancel();
@@ -43,6 +46,9 @@ private:
 
     std::optional<X11Screen> m_screen;
     std::unique_ptr<Loupe> m_loupe;
+    // While the pick holds the pointer: the loupe keeps up with a screen that
+    // changes under a still pointer, and the pick sees its grab lost.
+    QTimer m_refresh;
     bool m_running = false;
     bool m_grabbed = false;
     int m_grabAttempts = 0;
