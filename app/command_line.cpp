@@ -56,7 +56,7 @@ constexpr std::array kOwnOptions = {
     OwnOption{"pick", 0,
               QT_TRANSLATE_NOOP("tessaline::CommandLine",
                                 "pick a colour from the screen, print it as #RRGGBB and end"),
-              nullptr, &runPickCommand},
+              nullptr, &runPickCommand, &refusePickBeforeStart},
 };
 
 // ---- Qt's options ----------------------------------------------------------------
@@ -232,6 +232,7 @@ std::optional<int> CommandLine::answerBeforeStart() const {
     }
     if (m_option != nullptr && m_option->withoutDisplay != nullptr)
         return m_option->withoutDisplay();
+    if (m_option != nullptr && m_option->beforeStart != nullptr) return m_option->beforeStart();
     return std::nullopt;
 }
 

@@ -27,6 +27,9 @@ struct OwnOption {
     // taking the close road.
     int (*withoutDisplay)() = nullptr;
     int (*withApplication)(Application& app) = nullptr;
+    // For an option run with the application: a check made before the
+    // display opens, whose exit code, if it gives one, ends the run.
+    std::optional<int> (*beforeStart)() = nullptr;
 };
 
 // An option that Qt 6.4 takes out of argv when the application object is
