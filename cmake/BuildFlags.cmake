@@ -33,7 +33,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
 # What Debian adds with hardening=+all, where the compiler has it for this
 # processor: probes that keep a large stack frame from jumping a guard page,
-# and marked branch targets (control-flow protection on x86).
+# and marked branch targets (control-flow protection on x86, in force once
+# the C library's start files are marked too; Debian 12's are not).
 include(CheckCXXCompilerFlag)
 foreach(flag -fstack-clash-protection -fcf-protection)
   string(MAKE_C_IDENTIFIER "TESSALINE_HAS${flag}" has_flag)

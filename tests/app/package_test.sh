@@ -162,6 +162,9 @@ echo "package_test: two builds in two folders gave the same package, byte for by
 
 dpkg-deb -x "$first" "$work/hardened"
 # The checks Debian's hardened packages pass: PIE, stack protector, fortified
-# calls, read-only relocations, immediate binding, control-flow protection.
-hardening-check "$work/hardened/usr/bin/$name" "$work/hardened/usr/libexec/$name/$name" ||
-  fail "the packaged programs are not hardened"
+# calls, read-only relocations, immediate binding. Not control-flow
+# protection: a program has it only when every object linked into it is
+# marked, and Debian 12's C start files (crt1.o, crti.o) are not, so no
+# program here has it, /usr/bin/ls neither.
+hardening-check --nocfprotection "$work/hardened/usr/bin/$name" \
+  "$work/hardened/usr/libexec/$name/$name" || fail "the packaged programs are not hardened"
