@@ -12,6 +12,7 @@
 #include "app/pick_command.h"
 #include "app/session_end.h"
 #include "app/version.h"
+#include "picker/ascii_text.h"
 #include "ui/language/translations.h"
 #include "ui/tfrm_main.h"
 
@@ -56,7 +57,7 @@ constexpr std::array kOwnOptions = {
     OwnOption{"pick", 0,
               QT_TRANSLATE_NOOP("tessaline::CommandLine",
                                 "pick a colour from the screen, print it as #RRGGBB and end"),
-              nullptr, &runPickCommand},
+              nullptr, &runPickCommand, &refusePickBeforeStart},
 };
 
 // ---- Qt's options ----------------------------------------------------------------
@@ -135,8 +136,10 @@ const OwnOption* ownOptionSpelled(const Spelling& spelling) {
     return nullptr;
 }
 
+// As the error box quotes a text: a line feed or an escape sequence in an
+// argument is shown, not sent to the terminal.
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "'" + printableAscii(text) + "'";
 }
 
 constexpr const char* kUnexpectedArgument =
@@ -220,7 +223,11 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     m_refusal = readArguments(
         argc, argv, [](const QtOption&, const char*) {},
         [this](const OwnOption& option) {
-            if (m_option == nullptr) m_option = &option;
+            // The first given, except that --help and --version, which need
+            // no display, answer whatever else is asked.
+            const bool answersAtOnce = option.withoutDisplay != nullptr;
+            if (m_option == nullptr || (answersAtOnce && m_option->withoutDisplay == nullptr))
+                m_option = &option;
         });
     if (!m_refusal.empty()) m_option = nullptr;
 }
@@ -232,6 +239,7 @@ std::optional<int> CommandLine::answerBeforeStart() const {
     }
     if (m_option != nullptr && m_option->withoutDisplay != nullptr)
         return m_option->withoutDisplay();
+    if (m_option != nullptr && m_option->beforeStart != nullptr) return m_option->beforeStart();
     return std::nullopt;
 }
 

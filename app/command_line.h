@@ -27,6 +27,9 @@ struct OwnOption {
     // taking the close road.
     int (*withoutDisplay)() = nullptr;
     int (*withApplication)(Application& app) = nullptr;
+    // For an option run with the application: a check made before the
+    // display opens, whose exit code, if it gives one, ends the run.
+    std::optional<int> (*beforeStart)() = nullptr;
 };
 
 // An option that Qt 6.4 takes out of argv when the application object is
@@ -58,7 +61,8 @@ public:
     int run(Application& app,
             const std::function<std::unique_ptr<TfrmMain>()>& createMainWindow) const;
 
-    // The program's option given (the first, if several), else null.
+    // The program's option given, else null: the first if several, but
+    // one that needs no display (--help, --version) before any other.
     const OwnOption* option() const { return m_option; }
     // The line a wrong command line is refused with, else "".
     const std::string& refusal() const { return m_refusal; }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
@@ -276,7 +277,18 @@ void PlatformStartWatch::finish() {
     letHeldOutputGo(state);
 }
 
+namespace {
+
+// Whether XDG_RUNTIME_DIR names a folder that is not there.
+bool runtimeFolderMissing() {
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !folder.isEmpty() && !QFileInfo::exists(folder);
+}
+
+}  // namespace
+
 RuntimeFolderLeftUnmade::RuntimeFolderLeftUnmade() {
+    if (runtimeFolderMissing()) qunsetenv("XDG_RUNTIME_DIR");
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
     m_wasSet = qEnvironmentVariableIsSet("TMPDIR");
     m_value = qgetenv("TMPDIR");

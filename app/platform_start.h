@@ -51,6 +51,8 @@ public:
 // unset the answer is known: no. While this object lives the temporary folder
 // is the null device, where no folder can be made: Qt is left without a
 // runtime folder, makes nothing, and the watch drops its two complaints.
+// A variable that names a folder that is not there counts as unset, and is
+// unset for the run: Qt would make the folder it names, wherever that is.
 class RuntimeFolderLeftUnmade {
 public:
     RuntimeFolderLeftUnmade();

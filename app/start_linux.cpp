@@ -5,6 +5,7 @@
 #include "app/display_failure.h"
 #include "app/platform_choice.h"
 #include "app/platform_start.h"
+#include "app/scale_factor.h"
 #include "app/session_bus.h"
 #include "app/session_end.h"
 #include "app/start.h"
@@ -31,10 +32,11 @@ std::unique_ptr<Application> startApplication(int& argc, char** argv) {
     // is still being opened.
     const int sessionEndSocket = takeSessionEndSignals();
 
-    // What Qt's start reads: the platform list, the session bus, the
-    // temporary folder. The platform is chosen before the object exists
+    // What Qt's start reads: the platform list, the scale factor, the
+    // session bus, the temporary folder. The platform is chosen before the object exists
     // because the object loads the one it is told.
     const bool chosenByProgram = !choosePlatform(argc, argv).empty();
+    ignoreUnusableScaleFactor();
     keepToolkitSettingsInMemory();
     keepSessionBusOff();
     keepSilentSessionBusOff(sessionEndSocket);

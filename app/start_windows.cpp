@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
+#include "app/scale_factor.h"
 #include "app/start.h"
 
 namespace tessaline {
@@ -8,6 +9,7 @@ namespace tessaline {
 // choose or wait for, no session bus, and the session's end comes as a
 // message to the program's windows, which Qt's loop takes.
 std::unique_ptr<Application> startApplication(int& argc, char** argv) {
+    ignoreUnusableScaleFactor();
     return std::make_unique<Application>(argc, argv);
 }
 

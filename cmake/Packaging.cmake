@@ -22,6 +22,12 @@ execute_process(COMMAND env LC_ALL=C date -u -R -d "${TESSALINE_RELEASE_DATE} 12
                 OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${packaging_dir}/changelog @ONLY)
+execute_process(COMMAND env LC_ALL=C date -u +%s -d "${TESSALINE_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE TESSALINE_RELEASE_EPOCH
+                OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/package_time.cmake.in
+               ${packaging_dir}/package_time.cmake @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/app/tessaline-color-picker.1.in
                ${packaging_dir}/tessaline-color-picker.1 @ONLY)
 
@@ -61,15 +67,17 @@ between runs.")
 # <name>_<version>_<arch>.deb; the architecture is dpkg's.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TESSALINE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links come from dpkg-shlibdeps. What it loads by
 # name is added here: Qt's Wayland plugin, for Wayland sessions without
 # XWayland, and the window's font. The window's place is set through Qt's
-# platform window (a header Qt keeps no binary promise for), so the package
-# holds to the Qt it was built with, as Debian's qt6-base-abi asks.
+# platform window (a header Qt keeps no binary promise for), whose symbols
+# dpkg-shlibdeps knows to tie to the Qt the program was built with: it adds
+# qt6-base-abi itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-wayland, fonts-dejavu-core, qt6-base-abi (= ${Qt6Core_VERSION})")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${packaging_dir}/package_time.cmake)
 include(CPack)

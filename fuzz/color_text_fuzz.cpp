@@ -4,8 +4,11 @@
 // blanks around the text; a refused text must give the exact message quoting
 // the whole text; the plain "#RRGGBB" form is read the same by both readers.
 // The first bytes of the input also give a colour whose written forms, those
-// "Copy As" offers among them, must read back to it.
+// "Copy As" offers among them, must read back to it. An input that is one
+// word is also tried as a hue: whatever its size and unit, a hue that is
+// read names an angle, never a colour no hue has.
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +87,29 @@ void checkReading(std::string_view text) {
     if (plain) expectSame("plain #RRGGBB read otherwise", text, read, plain);
 }
 
+bool isOneWord(std::string_view text) {
+    return !text.empty() && text.find_first_of(" \t\n\r\f\v,/()") == std::string_view::npos;
+}
+
+// At full saturation and half lightness every hue has one channel full and
+// one empty.
+bool isPureHue(TColor color) {
+    const unsigned red = color & 0xFF, green = color >> 8 & 0xFF, blue = color >> 16 & 0xFF;
+    return std::max({red, green, blue}) == 0xFF && std::min({red, green, blue}) == 0;
+}
+
+void checkHue(std::string_view word) {
+    if (!isOneWord(word)) return;
+    const std::string hue(word);
+    const std::optional<TColor> hsl = parseColorText("hsl(" + hue + " 100% 50%)");
+    expectSame("hwb() reads a hue otherwise than hsl()", hue, hsl,
+               parseColorText("hwb(" + hue + " 0% 0%)"));
+    if (hsl && !isPureHue(*hsl)) fail("a hue at full saturation is not pure", hue, hexOf(*hsl));
+    // Without chroma the hue shows nowhere.
+    const std::optional<TColor> grey = parseColorText("oklch(50% 0 " + hue + ")");
+    if (grey) expectSame("a hue shows without chroma", hue, parseColorText("oklch(50% 0 0)"), grey);
+}
+
 TColor colorFrom(const std::uint8_t* data, std::size_t size) {
     TColor color = 0;
     for (std::size_t i = 0; i < size && i < 3; ++i) color |= TColor{data[i]} << (8 * i);
@@ -111,6 +137,7 @@ void checkWrittenForms(TColor color) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkReading(text);
+    checkHue(text);
     checkWrittenForms(colorFrom(data, size));
     return 0;
 }

@@ -186,14 +186,20 @@ bool within(double value, double low, double high) {
     return value >= low && value <= high;
 }
 
-// A hue in degrees: a bare number is one.
+// A hue in degrees: a bare number is one. A hue may be of any size, and
+// the multiplication by a unit's size would overflow for the largest: whole
+// turns come off first, in the unit given, where std::fmod is exact. A turn
+// of radians is no double, so there the degrees must be finite instead.
 std::optional<double> hueOf(const Token& token) {
     if (token.kind == Kind::Number) return token.value;
     if (token.kind != Kind::Dimension) return std::nullopt;
     if (equalsIgnoringAsciiCase(token.name, "deg")) return token.value;
-    if (equalsIgnoringAsciiCase(token.name, "grad")) return token.value * 0.9;
-    if (equalsIgnoringAsciiCase(token.name, "rad")) return token.value * 180 / std::numbers::pi;
-    if (equalsIgnoringAsciiCase(token.name, "turn")) return token.value * 360;
+    if (equalsIgnoringAsciiCase(token.name, "grad")) return std::fmod(token.value, 400) * 0.9;
+    if (equalsIgnoringAsciiCase(token.name, "turn")) return std::fmod(token.value, 1) * 360;
+    if (equalsIgnoringAsciiCase(token.name, "rad")) {
+        const double degrees = token.value * (180 / std::numbers::pi);
+        return std::isfinite(degrees) ? std::optional(degrees) : std::nullopt;
+    }
     return std::nullopt;
 }
 

@@ -61,6 +61,11 @@ const std::vector<ArgumentsCase> kCases = {
     {"Version", {"--version"}, "version", ""},
     {"VersionLetter", {"-v"}, "version", ""},
     {"TheFirstOwnOptionWins", {"--version", "--help"}, "version", ""},
+    {"Pick", {"--pick"}, "pick", ""},
+    // --help and --version answer whatever else is asked.
+    {"HelpBeforePick", {"--help", "--pick"}, "help", ""},
+    {"HelpAfterPick", {"--pick", "--help"}, "help", ""},
+    {"VersionAfterPick", {"--pick", "-v"}, "version", ""},
     {"QtOptionsBeside", {"-platform", "xcb", "--qwindowgeometry", "+1+1", "-h"}, "help", ""},
     {"QtOptionsOnly",
      {"-platform", "xcb", "-display", ":1", "-name", "x", "-nograb", "--reverse", "-style=fusion",
@@ -86,6 +91,10 @@ const std::vector<ArgumentsCase> kCases = {
     {"Argument", {"colours.txt"}, "", "unexpected argument 'colours.txt'"},
     {"ArgumentAfterEndOfOptions", {"--", "-x"}, "", "unexpected argument '-x'"},
     {"LoneDash", {"-"}, "", "unexpected argument '-'"},
+    // Bytes that would act on the terminal are shown, not sent.
+    {"NewlineQuoted", {"--a\nb"}, "", "unknown option '--a\\x0Ab'"},
+    {"EscapeQuoted", {"\x1b[2Jcleared"}, "", "unexpected argument '\\x1B[2Jcleared'"},
+    {"ValueNeededQuoted", {"-display\r"}, "", "unknown option '-display\\x0D'"},
 };
 
 class CommandLineArguments : public testing::TestWithParam<ArgumentsCase> {};

@@ -51,5 +51,12 @@ done
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the description does not launch $id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version"
+# What software centres show besides the text: screenshots, links, who
+# makes it, and what the release brings.
+for element in '<screenshot type="default">' '<url type="homepage">https://' '<developer id="'; do
+  grep -qF "$element" "$metainfo" || fail "the description has no $element"
+done
+sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q '<li>' ||
+  fail "release $version has no notes"
 grep -q "<binary>$exec_name</binary>" "$metainfo" || fail "the description names no $exec_name"
 echo "installed and valid: $prefix"

@@ -3,12 +3,23 @@
 # Makes the Debian package from the build, as `make package` does, and checks
 # it: its control data, its file list, lintian's verdict; then unpacks it and
 # starts the unpacked program on an X display of its own until its window
-# appears.
-#   package_test.sh CPACK BUILD_DIR VERSION
+# appears. Then builds the package twice more, as `make package` builds it
+# on a fresh machine, from two clones of the source's last commit in two
+# folders of their own, and checks that both are one and the same file and
+# that its programs are hardened as Debian's are. Those two builds are most
+# of the test's time: about 150 s of processor time each (75 s on two
+# cores, 40 s on six).
+#   package_test.sh CPACK BUILD_DIR VERSION SOURCE_DIR CMAKE [CONFIGURATION...]
+# CONFIGURATION: the cache entries the two builds take from the build tree
+# (its compiler, its build type when it is one that is released).
 set -euo pipefail
 cpack=$1
 build=$2
 version=$3
+source=$4
+cmake=$5
+shift 5
+configuration=("$@")
 
 lifetime=60
 # shellcheck source=../support/x_session.sh
@@ -46,6 +57,8 @@ depends_on() {
   for entry in "${entries[@]}"; do [[ $entry == $1 ]] && return 0; done
   return 1
 }
+duplicates=$(printf '%s\n' "${entries[@]}" | sed 's/ .*//' | sort | uniq -d)
+[[ -z $duplicates ]] || fail "Depends names $duplicates more than once"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo; do
   depends_on "$library (>= *)" || fail "Depends names no $library with a version from its symbols"
 done
@@ -109,3 +122,49 @@ helpers+=($!)
 window_shown() { [[ -n $(xdotool search --onlyvisible --name '^Tessaline Color Picker$' 2>/dev/null) ]]; }
 wait_for 20 window_shown || fail "the unpacked program showed no window: $(cat "$work/picker.log")"
 echo "package_test: $(basename "$deb") is lintian-clean and its unpacked program shows its window"
+
+# --- reproducible and hardened ---------------------------------------------------------------
+# Two copies of the source at paths of different lengths, each with its own
+# checkout times: nothing of either may reach the package. A git checkout
+# gives its last commit (what is not committed is not built here).
+copy_source() {
+  if git -C "$source" rev-parse --verify -q HEAD >/dev/null; then
+    git clone -q "$source" "$1" && git -C "$1" checkout -q "$(git -C "$source" rev-parse HEAD)"
+  else
+    mkdir -p "$1"
+    tar -C "$source" --exclude="./$(realpath --relative-to="$source" "$build")" -c . | tar -C "$1" -x
+  fi
+}
+jobs=$(nproc)
+((jobs <= 6)) || jobs=6
+package_from_copy() {
+  local copy=$1
+  copy_source "$copy" || fail "could not copy the source to $copy"
+  {
+    "$cmake" -S "$copy" -B "$copy/build" -DBUILD_TESTING=OFF "${configuration[@]}" &&
+      "$cmake" --build "$copy/build" -j "$jobs" &&
+      (cd "$copy/build" && "$cpack" -G DEB)
+  } >"$work/copy.log" 2>&1 || fail "building the package in $copy failed: $(tail -n 20 "$work/copy.log")"
+  echo "$copy/build/$(basename "$deb")"
+}
+first=$(package_from_copy "$work/copies/a/src")
+second=$(package_from_copy "$work/copies/second-copy/source-tree")
+if ! cmp "$first" "$second"; then
+  for package in "$first" "$second"; do
+    echo "$package:"
+    ar tv "$package"
+    dpkg-deb --ctrl-tarfile "$package" | tar -xO ./md5sums
+    dpkg-deb --contents "$package" | sed -n 1,3p
+  done
+  fail "two builds of one source give two different packages"
+fi
+echo "package_test: two builds in two folders gave the same package, byte for byte"
+
+dpkg-deb -x "$first" "$work/hardened"
+# The checks Debian's hardened packages pass: PIE, stack protector, fortified
+# calls, read-only relocations, immediate binding. Not control-flow
+# protection: a program has it only when every object linked into it is
+# marked, and Debian 12's C start files (crt1.o, crti.o) are not, so no
+# program here has it, /usr/bin/ls neither.
+hardening-check --nocfprotection "$work/hardened/usr/bin/$name" \
+  "$work/hardened/usr/libexec/$name/$name" || fail "the packaged programs are not hardened"

@@ -20,6 +20,11 @@
 #   session-end        SIGTERM or SIGHUP during a pick ends the program with 0
 #   command-line       --pick prints the picked colour (exit 0); Esc prints
 #                      nothing (exit 1)
+#   lost-output        --pick whose standard output is closed, a full disk
+#                      or a pipe whose reader has gone: one line on standard
+#                      error and exit code 1, never 0
+#   full-output-sigterm  --pick writing to a full pipe nobody reads still
+#                      takes SIGTERM: exit code 1, the colour on stderr
 # Every process started here is ended when the script ends, and every wait is
 # bounded.
 set -euo pipefail
@@ -239,6 +244,51 @@ case $scenario in
     expect_exit_code 1 "Esc with --pick"
     [[ ! -s $work/picker.out ]] || fail "a cancelled --pick printed '$(cat "$work/picker.out")'"
     say "--pick printed $(picture_hex 33 44); cancelled, it printed nothing and ended with 1"
+    ;;
+  lost-output)
+    # Each as a shell hands it over: OUTPUT is the redirection of standard
+    # output, WHY the reason the line must give.
+    #   pick_into OUTPUT WHY
+    pick_into() {
+      timeout -k 2 $lifetime bash -c "exec \"\$0\" --pick $1" "$program" 2>"$work/picker.log" &
+      picker=$!
+      wait_for 20 eval 'loupe_shown || ! running' || fail "no loupe and no end after --pick $1"
+      if running; then
+        xdotool mousemove $((px + 5)) $((py + 6))
+        sleep 0.3
+        xdotool click 1
+      fi
+      expect_exit_code 1 "--pick $1 and a click"
+      [[ $(wc -l <"$work/picker.log") -eq 1 ]] ||
+        fail "not one line on standard error with --pick $1: $(cat "$work/picker.log")"
+      grep -Eq "^tessaline-color-picker: .*$2" "$work/picker.log" ||
+        fail "the line with --pick $1 does not say '$2': $(cat "$work/picker.log")"
+      say "--pick $1: $(cat "$work/picker.log")"
+    }
+    pick_into '>&-' 'standard output is closed'
+    pick_into '>/dev/full' "$(picture_hex 5 6) could not be written to standard output: No space left"
+    pick_into '> >(exit 0)' "$(picture_hex 5 6) could not be written to standard output: Broken pipe"
+    ;;
+  full-output-sigterm)
+    # A pipe filled to the brim and held open, read by nobody.
+    mkfifo "$work/full"
+    exec 3<>"$work/full"
+    timeout 1 cat /dev/zero >&3 || true
+    timeout -k 2 $lifetime "$program" --pick >&3 2>"$work/picker.log" &
+    picker=$!
+    exec 3>&-
+    wait_for 20 loupe_shown || fail "no loupe after --pick"
+    xdotool mousemove $((px + 7)) $((py + 8))
+    sleep 0.3
+    xdotool click 1
+    wait_for 5 loupe_gone || fail "the loupe stayed after a click"
+    sleep 1
+    running || fail "--pick ended though its colour could not be written: $(cat "$work/picker.log")"
+    kill -TERM "$(program_pid)"
+    expect_exit_code 1 "SIGTERM while the colour waits for the pipe" 5
+    grep -q "$(picture_hex 7 8)" "$work/picker.log" ||
+      fail "standard error does not name the lost colour: $(cat "$work/picker.log")"
+    say "SIGTERM taken while the colour waited: $(cat "$work/picker.log")"
     ;;
   *)
     echo "pick_e2e.sh: unknown scenario $scenario" >&2

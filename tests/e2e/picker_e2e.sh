@@ -73,11 +73,20 @@ case $scenario in
     mkdir "$work/tmp"
     start=(env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$run_picker" "$build")
     ;;
+  missing-runtime-folder)
+    # Set, but to a folder that is not there: as good as unset.
+    mkdir "$work/tmp"
+    start=(env XDG_RUNTIME_DIR="$work/not-there" TMPDIR="$work/tmp" "$run_picker" "$build")
+    ;;
   stopped-display)
     # A stopped X server accepts the connection and never answers.
     xvfb=$(pgrep -x Xvfb -P "${helpers[0]}")
     kill -STOP "$xvfb"
     start=("$build/app/tessaline-color-picker")
+    ;;
+  negative-scale-factor)
+    # A scale factor below zero, which Qt 6.4 takes and paints out of bounds with.
+    start=(env QT_SCALE_FACTOR=-1 "$build/app/tessaline-color-picker")
     ;;
   platform-not-there)
     start=("$build/app/tessaline-color-picker" -platform nowhere)
@@ -875,12 +884,29 @@ case $scenario in
     left=$(session_bus_processes)
     [[ -z $left ]] || fail "left running: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
     ;;
-  no-runtime-folder)
+  negative-scale-factor)
+    ignored='tessaline-color-picker: QT_SCALE_FACTOR "-%s" is not a positive number; it is ignored'
+    # shellcheck disable=SC2059
+    [[ $(cat "$work/picker.log") == "$(printf "$ignored" 1)" ]] ||
+      fail "not the one line on the ignored scale factor: $(cat "$work/picker.log")"
+    xdotool key alt+F4
+    expect_exit_code_zero "Alt+F4 with QT_SCALE_FACTOR=-1"
+    program=$build/app/tessaline-color-picker
+    QT_SCALE_FACTOR=-2 start_picker --pick
+    wait_for 20 eval 'loupe_shown || ! running' || fail "no loupe after --pick with QT_SCALE_FACTOR=-2"
+    xdotool key Escape
+    expect_exit_code 1 "Esc with --pick and QT_SCALE_FACTOR=-2"
+    # shellcheck disable=SC2059
+    [[ $(cat "$work/picker.log") == "$(printf "$ignored" 2)" ]] ||
+      fail "not the one line on the ignored scale factor with --pick: $(cat "$work/picker.log")"
+    ;;
+  no-runtime-folder | missing-runtime-folder)
     xdotool key alt+c
     expect_dialog "Alt+C"
     cancel_dialog
     xdotool key alt+F4
     expect_exit_code_zero "Alt+F4 without XDG_RUNTIME_DIR"
+    [[ ! -e $work/not-there ]] || fail "made the missing runtime folder $work/not-there"
     [[ -z $(ls -A "$work/tmp") ]] || fail "made in the temporary folder: $(ls -A "$work/tmp")"
     ! grep -q XDG_RUNTIME_DIR "$work/picker.log" || fail "warned: $(cat "$work/picker.log")"
     ;;

@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"hsl(200grad 100% 50%)", rgb(0x00FFFF)},
         TextCase{"hsl(3.14159265rad 100% 50%)", rgb(0x00FFFF)},
         TextCase{"hsl(none 0% 50%)", rgb(0x808080)}, TextCase{"hsl(17 0% 100%)", rgb(0xFFFFFF)},
+        // Hues of any size: whole turns come off before the unit is applied,
+        // so 1e308 turns (a whole number) are 0 degrees; radians whose
+        // degrees no double holds are refused.
+        TextCase{"hsl(1e308turn 100% 50%)", rgb(0xFF0000)},
+        TextCase{"hsl(-1e308turn 100% 50%)", rgb(0xFF0000)},
+        TextCase{"hsl(1e308turn 50% 50%)", rgb(0xBF4040)},
+        TextCase{"hsl(2.5turn 100% 50%)", rgb(0x00FFFF)},
+        TextCase{"hsl(-1.5turn 100% 50%)", rgb(0x00FFFF)},
+        TextCase{"hsl(4e20grad 100% 50%)", rgb(0xFF0000)},
+        TextCase{"hsl(600grad 100% 50%)", rgb(0x00FFFF)},
+        TextCase{"hsl(1e308deg 100% 50%)", parseColorText("hwb(1e308deg 0% 0%)")},
+        TextCase{"hsl(1e307rad 100% 50%)", kRefused}, TextCase{"hsl(-1e307rad 0% 50%)", kRefused},
+        TextCase{"hsl(1e306rad 100% 50%)", parseColorText("hwb(1e306rad 0% 0%)")},
         TextCase{"hsl(220, 60, 50)", kRefused}, TextCase{"hsl(220, 60%, 50%, 0.5)", kRefused},
         TextCase{"hsl(220 60% 50% / 0)", kRefused}, TextCase{"hsl(220 160% 50%)", kRefused},
         TextCase{"hsl(220 60% -1%)", kRefused}, TextCase{"hsl(none, 60%, 50%)", kRefused},
@@ -156,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"hwb(220 20% 20%)", rgb(0x3366CC)}, TextCase{"hwb(220deg 20 20)", rgb(0x3366CC)},
         TextCase{"hwb(0 0% 0%)", rgb(0xFF0000)}, TextCase{"hwb(0 60% 60%)", rgb(0x808080)},
         TextCase{"hwb(none 100% 0%)", rgb(0xFFFFFF)}, TextCase{"hwb(120 0% 0% / 1)", rgb(0x00FF00)},
+        TextCase{"hwb(1e308turn 0% 0%)", rgb(0xFF0000)}, TextCase{"hwb(1e307rad 0% 0%)", kRefused},
         TextCase{"hwb(220, 20%, 20%)", kRefused}, TextCase{"hwb(220 20% 20% / 0.5)", kRefused},
         TextCase{"hwba(220 20% 20%)", kRefused}, TextCase{"hwb(220 120% 20%)", kRefused},
         // color(srgb …).
@@ -186,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Lightness beyond 0..100% is black or white; a negative chroma is 0.
         TextCase{"oklch(120% 0.1 30)", rgb(0xFFFFFF)}, TextCase{"oklch(-5% 0.1 30)", rgb(0)},
         TextCase{"oklch(62.8% -0.1 29.23)", parseColorText("oklch(62.8% 0 0)")},
+        TextCase{"oklch(60% 0.15 1e308turn)", parseColorText("oklch(60% 0.15 0)")},
+        TextCase{"oklch(60% 0.15 1e307rad)", kRefused},
         TextCase{"oklch(62.8% 0.2577 29.23 / 0.5)", kRefused},
         TextCase{"oklch(62.8%, 0.2577, 29.23)", kRefused},
         TextCase{"oklch(62.8% 0.2577)", kRefused},

@@ -88,6 +88,34 @@ TEST(ImageBoxTest, ShowsPictureRows0To8AndTheFaceInItsLastColumnAndBelow) {
     }
 }
 
+// Right to left (-reverse) a bar has its 0 on the right: the strip under it
+// is mirrored to match, its first column clear.
+TEST(ImageBoxTest, RightToLeftShowsThePictureMirrored) {
+    StripGroup bare;
+    bare.setLayoutDirection(Qt::RightToLeft);
+    for (ImageBox* box : bare.boxes()) box->hide();
+    showAndWait(bare);
+    const QImage face = bare.grab().toImage();
+
+    StripGroup group;
+    group.setLayoutDirection(Qt::RightToLeft);
+    showAndWait(group);
+    const QImage screen = group.grab().toImage();
+    for (const ImageBox* box : group.boxes()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QPoint origin = box->mapTo(&group, QPoint(0, 0));
+        const QImage& picture = jpegOf(box).bitmap(box->depth());
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 304; ++x) {
+                ASSERT_EQ(screen.pixel(origin + QPoint(304 - x, y)), picture.pixel(x, y))
+                    << x << "," << y;
+            }
+            ASSERT_EQ(screen.pixel(origin + QPoint(0, y)), face.pixel(origin + QPoint(0, y)))
+                << "first column, row " << y;
+        }
+    }
+}
+
 TEST(ImageBoxTest, DecodesOnFirstPaintAndNeverAgain) {
     StripGroup group;
     const long long before = TJPEGImage::decodeCount();

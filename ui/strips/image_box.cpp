@@ -41,6 +41,12 @@ void ImageBox::paintEvent(QPaintEvent*) {
     // The painter is clipped to the box, so picture rows and columns beyond it
     // stay hidden. The box's depth is that of the screen it is on.
     QPainter painter(this);
+    // Right to left a bar's 0 is at its right end: the strip shades the other
+    // way with it, mirrored about the box, as Qt mirrors the groove.
+    if (isRightToLeft()) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     try {
         m_picture->draw(painter, QPoint(0, 0), depth());
     } catch (...) {
