@@ -33,6 +33,13 @@ set(TESSALINE_WINDOWS_PLUGINS ${qt_prefix}/plugins)
 install(FILES ${TESSALINE_WINDOWS_RUNTIME} DESTINATION .)
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION plugins/platforms)
 install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION plugins/styles)
+# Qt's own catalogs for the languages the program speaks (its dialogs' and
+# menus' texts); the program's own are inside it.
+foreach(language de es fr)
+  install(FILES ${qt_prefix}/translations/qt_${language}.qm
+                ${qt_prefix}/translations/qtbase_${language}.qm
+          DESTINATION translations)
+endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
