@@ -4,7 +4,6 @@
 #include <QAbstractSlider>
 #include <QCursor>
 #include <QIcon>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <cstdio>
@@ -151,9 +150,7 @@ void Application::showErrorBox(const std::exception& error) {
     // stays above it. The owner deletes the box if it goes first.
     QWidget* owner = activeWindow();
     if (owner == nullptr && m_frmMain && m_frmMain->isVisible()) owner = m_frmMain.get();
-    const QPointer<QMessageBox> box = makeErrorBox(title(), message, owner);
-    box->exec();
-    delete box.data();
+    runErrorBox(title(), message, owner);
 }
 
 void Application::showStartupFailure(const std::exception& error) noexcept {
@@ -164,9 +161,7 @@ void Application::showStartupFailure(const std::exception& error) noexcept {
         // Qt adds a set display name to every window title; this box's
         // title is "Application Error" alone.
         setApplicationDisplayName(QString());
-        const std::unique_ptr<QMessageBox> box(
-            makeErrorBox(QStringLiteral("Application Error"), text, nullptr));
-        box->exec();
+        runStartupFailureBox(text);
     } catch (...) {
         writeToStandardError(error.what());
     }

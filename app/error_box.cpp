@@ -216,12 +216,16 @@ void keepWideEnough(QMessageBox& box, int width, const QWidget* owner) {
 
 }  // namespace
 
+QString errorBoxDetails(const QString& message) {
+    return detailsOf(message);
+}
+
 QMessageBox* makeErrorBox(const QString& caption, const QString& message, QWidget* owner) {
     auto* box = new QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
     const QString shown = shownText(message, box->fontMetrics());
     box->setText(shown);
-    if (shown != message) box->setDetailedText(detailsOf(message));
+    if (shown != message) box->setDetailedText(errorBoxDetails(message));
     keepWideEnough(*box, widthForCaption(caption, box->font(), owner), owner);
     return box;
 }

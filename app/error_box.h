@@ -24,4 +24,24 @@ namespace tessaline {
 // caller owns the box.
 QMessageBox* makeErrorBox(const QString& caption, const QString& message, QWidget* owner);
 
+// The whole message, or for a message of more than 10000 UTF-16 units its
+// first and last 5000 with the number of characters left out between them:
+// what the details of Qt's box hold, and what the system's box shows.
+QString errorBoxDetails(const QString& message);
+
+// The error box as the program shows it, modal: it returns when the box is
+// dismissed. While it is open the program's other windows take no input.
+// On Linux Qt's box (makeErrorBox, error_box_linux.cpp); on Windows the
+// system's message box with the error icon and one OK button, owned by the
+// owner's window (error_box_windows.cpp).
+void runErrorBox(const QString& caption, const QString& message, QWidget* owner);
+
+// The box of a failed start, "Application Error", without an owner.
+void runStartupFailureBox(const QString& text);
+
+// The in-process tests run the shell on Qt's offscreen platform, where they
+// read and answer Qt's box; the system's box has no window there. Makes the
+// two functions above show Qt's box on every platform.
+void useQtErrorBoxes();
+
 }  // namespace tessaline

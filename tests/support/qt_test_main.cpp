@@ -10,6 +10,7 @@
 
 #ifdef TESSALINE_TEST_APPLICATION
 #include "app/application.h"
+#include "app/error_box.h"
 using TestApplication = tessaline::Application;
 #else
 #include <QApplication>
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
     qunsetenv("QT_STYLE_OVERRIDE");
     if (!qEnvironmentVariableIsSet("TESSALINE_TEST_THEME")) qunsetenv("QT_QPA_PLATFORMTHEME");
     TestApplication app(argc, argv);
+#ifdef TESSALINE_TEST_APPLICATION
+    // The tests read and answer Qt's box; the system's has no window on
+    // the offscreen platform. The system's box is driven under Wine by
+    // tests/windows/.
+    tessaline::useQtErrorBoxes();
+#endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
