@@ -23,6 +23,11 @@ on_failure() {
   show_log box
 }
 
+# A Wine prefix of its own: Wine's desktop takes the X display of the first
+# program of a Wine server, and other tests' programs run without one.
+export TESSALINE_WINEPREFIX=$work/wine
+end_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX wineserver -k 2>/dev/null || true; }
+trap 'status=$?; end_wine; (exit $status); cleanup' EXIT
 "$wine_run" --prefix
 start_xvfb
 start_window_manager
