@@ -25,9 +25,12 @@ source "$(dirname "$0")/../support/screen_reader.sh"
 source "$(dirname "$0")/../support/picker_driver.sh"
 
 on_failure() {
-  if [[ -s $work/orca.log ]]; then
+  if [[ -n $(spoken) ]]; then
     echo "what Orca said:" >&2
     spoken | tail -n 40 | sed 's/^/  /' >&2
+  elif [[ -s $work/orca.log ]]; then
+    echo "Orca said nothing; the end of its log:" >&2
+    tail -n 20 "$work/orca.log" | sed 's/^/  /' >&2
   fi
   show_log picker
   show_log speech-server
