@@ -50,7 +50,7 @@ start_screen_reader() {
     speech-dispatcher --run-single --timeout 0 --log-level 4 --log-dir "$1/speech" \
       >"$1/speech-server.log" 2>&1 &
     for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] && break; sleep 0.1; done
-    PATH=$1/screen-reader-bin:$PATH exec python3 "$2" "$1/orca.log" "$3" --debug-file=/dev/stdout
+    PATH=$1/screen-reader-bin:$PATH exec python3 "$2" "$1/orca.log" "$3" --debug-file=/proc/self/fd/1
   ' screen-reader "$work" "$(dirname "${BASH_SOURCE[0]}")/terminal_log.py" "$orca"
   wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     fail "the speech server did not start"

@@ -4,8 +4,9 @@
 # and copies what it writes there to a file as it comes.
 #   terminal_log.py LOG COMMAND [ARG...]
 # Python writes to a file line by line only when the file is a terminal, so a
-# program that logs through /dev/stdout (Orca's --debug-file) writes each line
-# as it happens. Unlike script(1), the command stays in the caller's session
+# program that logs to its own standard output by name (Orca's --debug-file,
+# given /proc/self/fd/1: the terminal itself, where /dev/stdout may be
+# something else and /dev/pts may not hold it) writes each line as it happens. Unlike script(1), the command stays in the caller's session
 # and process group: whoever ends that group ends the command too.
 import os
 import subprocess
