@@ -283,10 +283,10 @@ std::string helpText() {
         spelled.resize(std::max<std::size_t>(spelled.size() + 2, 20), ' ');
         text += spelled + said(std::string(option.summary).c_str()) + "\n";
     }
+    text += '\n';
     text +=
-        "\n" +
-        said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "Qt's options, with one dash or two:")) +
-        "\n";
+        said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "Qt's options, with one dash or two:"));
+    text += '\n';
     text += wrapped(listedQtOptions(false), "  ");
     text += said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "and on X11:")) + "\n";
     text += wrapped(listedQtOptions(true), "  ");
