@@ -20,7 +20,9 @@ std::string unixSocketOf(const QByteArray& address) {
         if (pair.startsWith("path="))
             return QByteArray::fromPercentEncoding(pair.mid(5)).toStdString();
         if (pair.startsWith("abstract="))
-            return "@" + QByteArray::fromPercentEncoding(pair.mid(9)).toStdString();
+            return QByteArray("@")
+                .append(QByteArray::fromPercentEncoding(pair.mid(9)))
+                .toStdString();
     }
     return {};
 }

@@ -139,7 +139,10 @@ const OwnOption* ownOptionSpelled(const Spelling& spelling) {
 // As the error box quotes a text: a line feed or an escape sequence in an
 // argument is shown, not sent to the terminal.
 std::string quoted(std::string_view text) {
-    return "'" + printableAscii(text) + "'";
+    std::string line = "'";
+    line += printableAscii(text);
+    line += '\'';
+    return line;
 }
 
 constexpr const char* kUnexpectedArgument =
@@ -210,8 +213,12 @@ std::vector<std::string> listedQtOptions(bool x11) {
     std::vector<std::string> items;
     for (const QtOption& option : kQtOptions) {
         if (!option.listed || option.x11 != x11) continue;
-        std::string item = "-" + std::string(option.name);
-        if (!option.value.empty()) item += " " + std::string(option.value);
+        std::string item = "-";
+        item += option.name;
+        if (!option.value.empty()) {
+            item += ' ';
+            item += option.value;
+        }
         items.push_back(item);
     }
     return items;
@@ -276,10 +283,10 @@ std::string helpText() {
         spelled.resize(std::max<std::size_t>(spelled.size() + 2, 20), ' ');
         text += spelled + said(std::string(option.summary).c_str()) + "\n";
     }
+    text += '\n';
     text +=
-        "\n" +
-        said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "Qt's options, with one dash or two:")) +
-        "\n";
+        said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "Qt's options, with one dash or two:"));
+    text += '\n';
     text += wrapped(listedQtOptions(false), "  ");
     text += said(QT_TRANSLATE_NOOP("tessaline::CommandLine", "and on X11:")) + "\n";
     text += wrapped(listedQtOptions(true), "  ");

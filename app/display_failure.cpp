@@ -19,7 +19,10 @@ bool isGiven(const char* value) {
 }
 
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string line = "\"";
+    line += text;
+    line += '"';
+    return line;
 }
 
 std::string lowerCase(std::string text) {

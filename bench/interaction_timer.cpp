@@ -583,8 +583,9 @@ private:
         for (const DamageSeen& damage : m_damage) {
             if (since(start, damage.time) < 0) continue;
             const XRectangle& r = damage.area;
-            seen += " " + describe({static_cast<short>(r.x - m_mainPlace.x),
-                                    static_cast<short>(r.y - m_mainPlace.y), r.width, r.height});
+            seen += ' ';
+            seen += describe({static_cast<short>(r.x - m_mainPlace.x),
+                              static_cast<short>(r.y - m_mainPlace.y), r.width, r.height});
         }
         return seen.empty() ? " (nothing was repainted)"
                             : " (repainted, in window coordinates:" + seen + ")";
@@ -885,8 +886,8 @@ void showErrorBoxes(Session& s, const Options& o) {
         std::string line = dialogLine("error_box", times, before, after);
         // The first box of a run also pays for what the program first needs
         // for a message box; it is kept apart from the later ones as well.
-        line +=
-            " " + dialogLine(i == 0 ? "first_error_box" : "later_error_box", times, before, after);
+        line += ' ';
+        line += dialogLine(i == 0 ? "first_error_box" : "later_error_box", times, before, after);
         report(line);
         s.waitForFocus(box, "the error box");
         s.input("Escape", [&] { s.key("Escape"); });

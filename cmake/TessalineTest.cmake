@@ -7,6 +7,13 @@
 # main() of tests/support. SCREENS gives that platform the screens of a file;
 # PROGRAM_APPLICATION makes the program's own application object instead of a
 # plain QApplication. OWN_MAIN: the sources bring their own main().
+#
+# Every test runs with TESSALINE_TEST_RUN set to the build folder, which each
+# process it starts inherits, and needs the fixture suite_processes, whose
+# last test fails when any such process of the run is still running
+# (tests/support/leftover_processes.sh). tessaline_watch_tests() gives both
+# to the tests a folder made with add_test; tessaline_add_test gives them to
+# its own.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -32,7 +39,8 @@ function(tessaline_add_test)
   # gtest_discover_tests flattens list values, so each property holds one
   # value: the widget tests' main() sets the rest of their environment. A
   # time limit keeps a stuck test (a modal box nobody answers) from hanging CI.
-  set(props TIMEOUT 900)
+  set(props TIMEOUT 900 FIXTURES_REQUIRED suite_processes
+            ENVIRONMENT_MODIFICATION "TESSALINE_TEST_RUN=set:${PROJECT_BINARY_DIR}")
   if(T_LABELS)
     list(APPEND props LABELS ${T_LABELS})
   endif()
@@ -46,17 +54,52 @@ function(tessaline_add_test)
     PROPERTIES ${props})
 endfunction()
 
-# tessaline_missing_programs(OUT program...): the programs of the list that
-# are not on the PATH, for the tests that drive the built program with them.
-function(tessaline_missing_programs out)
-  set(missing "")
-  foreach(program IN LISTS ARGN)
-    find_program(TESSALINE_PROGRAM_${program} ${program})
+# tessaline_watch_tests(): the run's mark and the fixture suite_processes for
+# every test of the calling folder, called at the end of its CMakeLists.txt.
+function(tessaline_watch_tests)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED suite_processes)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+                 "TESSALINE_TEST_RUN=set:${PROJECT_BINARY_DIR}")
+  endforeach()
+endfunction()
+
+# tessaline_test_tools(GROUP program... [MISSING what...]): whether the
+# programs a group of tests drives the built program with are all there
+# (MISSING: other things it needs that the caller found missing). Sets
+# TESSALINE_TESTS_<GROUP> to TRUE when they are, and each program's path in
+# TESSALINE_PROGRAM_<program> (looked for on the PATH, then where Debian
+# keeps helpers: /usr/libexec and the like). When one is missing the group is
+# never left out in silence: with CI set (CI=true), configuring fails naming
+# it; otherwise a test <GROUP>_not_tested names it and ends as skipped, so
+# ctest counts it among the tests not run.
+set(TESSALINE_TOOL_FOLDERS /usr/libexec /usr/lib/at-spi2-core /usr/lib/xdg-desktop-portal
+    /usr/lib/dconf)
+function(tessaline_test_tools group)
+  cmake_parse_arguments(T "" "" "MISSING" ${ARGN})
+  set(missing ${T_MISSING})
+  foreach(program IN LISTS T_UNPARSED_ARGUMENTS)
+    find_program(TESSALINE_PROGRAM_${program} ${program} PATHS ${TESSALINE_TOOL_FOLDERS})
     if(NOT TESSALINE_PROGRAM_${program})
       list(APPEND missing ${program})
     endif()
   endforeach()
-  set(${out} "${missing}" PARENT_SCOPE)
+  if(NOT missing)
+    set(TESSALINE_TESTS_${group} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  set(TESSALINE_TESTS_${group} FALSE PARENT_SCOPE)
+  list(JOIN missing ", " missing_text)
+  set(why "The ${group} tests cannot run: ${missing_text} not found "
+          "(scripts/install-deps test installs them)")
+  string(JOIN "" why ${why})
+  if("$ENV{CI}")
+    message(FATAL_ERROR "${why}")
+  endif()
+  message(STATUS "${why}: ${group}_not_tested will show as skipped")
+  add_test(NAME ${group}_not_tested COMMAND sh -c "echo \"$1\"; exit 77" sh "${why}")
+  set_tests_properties(${group}_not_tested PROPERTIES SKIP_RETURN_CODE 77 LABELS not-tested)
 endfunction()
 
 # tessaline_not_on_this_platform(NAME reason): a test this platform cannot

@@ -116,13 +116,21 @@ std::string ChannelHex(std::int32_t value) {
 }
 
 std::string HexValueText(std::int32_t red, std::int32_t green, std::int32_t blue) {
-    return "#" + ChannelHex(red) + ChannelHex(green) + ChannelHex(blue);
+    std::string text = "#";
+    text += ChannelHex(red);
+    text += ChannelHex(green);
+    text += ChannelHex(blue);
+    return text;
 }
 
 std::string HexValueFromColor(TColor color) {
     const std::string digits = HexDigitsPadded(static_cast<std::int32_t>(color), 6);
     // The digits read BBGGRR; the label shows red first.
-    return "#" + digits.substr(4, 2) + digits.substr(2, 2) + digits.substr(0, 2);
+    std::string text = "#";
+    text += digits.substr(4, 2);
+    text += digits.substr(2, 2);
+    text += digits.substr(0, 2);
+    return text;
 }
 
 }  // namespace tessaline

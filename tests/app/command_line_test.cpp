@@ -154,8 +154,12 @@ TEST(CommandLine, HelpNamesEveryOptionInLinesThatFitATerminal) {
     for (const char* own : {"-h, --help", "-v, --version"})
         EXPECT_NE(help.find(own), std::string::npos) << own;
     for (const tessaline::QtOption& option : tessaline::qtOptions()) {
-        std::string spelled = "-" + std::string(option.name);
-        if (!option.value.empty()) spelled += " " + std::string(option.value);
+        std::string spelled = "-";
+        spelled += option.name;
+        if (!option.value.empty()) {
+            spelled += ' ';
+            spelled += option.value;
+        }
         const bool shown = help.find(spelled + ",") != std::string::npos ||
                            help.find(spelled + "\n") != std::string::npos;
         EXPECT_EQ(shown, option.listed) << spelled;

@@ -5,10 +5,11 @@
 # with xdotool as a blind user drives the picker. Orca's own debug log holds
 # each thing it says as a line "SPEECH OUTPUT: '...'".
 #   screen_reader_e2e.sh BUILD_DIR ORCA AT_SPI_BUS_LAUNCHER
-# Orca writes its log through a terminal (script(1)), where Python writes
-# line by line rather than in blocks, so each step waits until Orca has said
-# what it should, and every wait is bounded. Every process it starts is
-# ended when it ends.
+# Orca writes its log through a terminal, where Python writes line by line
+# rather than in blocks, so each step waits until Orca has said what it
+# should, and every wait is bounded. Orca and its speech server make no
+# sound and share a process group of their own; every process the script
+# starts is ended when it ends, and no other Orca is touched.
 set -euo pipefail
 build=$1
 orca=$2
@@ -18,15 +19,22 @@ lifetime=170
 test_name="screen reader e2e"
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/screen_reader.sh
+source "$(dirname "$0")/../support/screen_reader.sh"
 # shellcheck source=../support/picker_driver.sh
 source "$(dirname "$0")/../support/picker_driver.sh"
 
 on_failure() {
-  if [[ -s $work/orca.log ]]; then
+  if [[ -n $(spoken) ]]; then
     echo "what Orca said:" >&2
     spoken | tail -n 40 | sed 's/^/  /' >&2
+  elif [[ -s $work/orca.log ]]; then
+    echo "Orca said nothing; the end of its log:" >&2
+    tail -n 20 "$work/orca.log" | sed 's/^/  /' >&2
   fi
   show_log picker
+  show_log speech-server
+  [[ -s $work/speech/speech-dispatcher.log ]] && tail -n 20 "$work/speech/speech-dispatcher.log" >&2
 }
 
 # Everything Orca has said so far, one utterance a line, in order.
@@ -76,10 +84,16 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout -k 2 $lifetime "$build/app/tessaline-
 picker=$!
 activate_window
 
+# Another Orca of the same user, as a blind developer's own or another
+# run's: a process named orca, in a group of its own. This run's Orca must
+# start beside it and leave it alone.
+mkdir "$work/bystander" && cp "$(command -v sleep)" "$work/bystander/orca"
+"$work/bystander/orca" $lifetime &  # a sleep, ending by itself
+bystander=$!
+helpers+=($bystander)
+
 # One Orca, and so one speech server, for every step.
-timeout -k 2 $lifetime script -qfec "$(printf '%q ' "$orca" --replace --debug-file=/dev/tty)" \
-  "$work/orca.log" </dev/null >/dev/null 2>&1 &
-helpers+=($!)
+start_screen_reader "$orca"
 expect_heard 0 "starting Orca on the picker" "Screen reader on" "Red scroll bar 0"
 
 # --- Every stop, both ways round ---------------------------------------------
@@ -239,3 +253,7 @@ for ((i = 0; i < ${#step_names[@]}; i++)); do
     fail "${step_names[i]}: announced '$announced', not ${step_colours[i]}"
   say "${step_names[i]}: $(tr '\n' '|' <<<"$heard")"
 done
+
+# The other Orca is still there.
+kill -0 "$bystander" 2>/dev/null && [[ $(ps -o stat= -p "$bystander") != Z* ]] ||
+  fail "the other Orca of this user, $bystander, was ended"

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that run the built program on displays of their own.
 # Gives them a work folder, and ends every helper process they start (and the
-# program, $picker) when they end; a way to fail; bounded waits; an X display,
+# program, $picker, and every process group start_own_group made) when they
+# end, however they end; a way to fail; bounded waits; an X display,
 # a window manager and a Wayland compositor; a home with nothing of the
 # user's. The sourcing script sets $lifetime, the seconds any helper may live
 # should the script be killed outright, and may set $test_name, how its lines
@@ -10,9 +11,11 @@
 
 work=$(mktemp -d)
 helpers=()
+own_groups=()
 picker=""
 cleanup() {
   local status=$?
+  for group in "${own_groups[@]}"; do end_group "$group"; done
   [[ -n $picker ]] && kill "$picker" 2>/dev/null
   for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do kill "${helpers[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
@@ -21,6 +24,36 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+# Runs the command in a process group, and session, of its own, for programs
+# that start programs of their own and end them badly (Orca, its speech
+# server): cleanup ends the whole group, and should the script be killed
+# outright, so does timeout when $lifetime has passed, as it signals its
+# group. A child that made a session of its own would escape both; nothing
+# here does.
+start_own_group() {
+  setsid timeout -k 2 "$lifetime" "$@" &
+  own_groups+=($!)
+  # Once setsid has run, $! leads its group. (setsid forks, and the group
+  # is not $!, only when $! leads a group already, which a script without
+  # job control never makes.)
+  wait_for 5 leads_own_group $! || fail "$1 did not get a process group of its own"
+}
+leads_own_group() { [[ $(ps -o pgid= -p "$1" | tr -d ' ') == "$1" ]]; }
+
+# True while a process of the group is alive (a zombie is not).
+group_alive() { ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { f = 1 } END { exit !f }'; }
+
+# Asks every process of the group to end, and kills those that have not
+# within three seconds (Orca and Speech Dispatcher can ignore SIGTERM).
+end_group() {
+  kill -TERM -- "-$1" 2>/dev/null || return 0
+  for _ in {1..30}; do
+    group_alive "$1" || return 0
+    sleep 0.1
+  done
+  kill -KILL -- "-$1" 2>/dev/null || true
+}
 
 # A line of progress, under the script's name.
 say() { echo "${test_name:-$(basename "$0" .sh)}: $*"; }

@@ -202,7 +202,10 @@ TEST_F(MainWindowTest, ALongPasteIsReadWhole) {
     pasteOver(*ui().txtGreen, zeros + "a");
     EXPECT_EQ(ui().txtGreen->text().size(), 40001);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], "'" + zeros.toStdString() + "a' is not a valid integer value");
+    std::string expected = "'";
+    expected += zeros.toStdString();
+    expected += "a' is not a valid integer value";
+    EXPECT_EQ(reports[0], expected);
 }
 
 TEST_F(MainWindowTest, PastingTheSameTextOverItselfRaisesNothing) {

@@ -27,8 +27,12 @@ TEST_F(UserStyleTest, TheStyleNamedWithDashStyleIsTheWindows) {
     EXPECT_EQ(ui().sbRed->style()->name(), "fusion");
     // Its bars are drawn its own way, not as the classic ones.
     const QImage chosen = ui().sbRed->grab().toImage();
-    ui().sbRed->setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    // A widget does not own the style it is given: the test does, and gives
+    // the bar back to the application's style before it ends.
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    ui().sbRed->setStyle(windows.get());
     const QImage classic = ui().sbRed->grab().toImage();
+    ui().sbRed->setStyle(nullptr);
     EXPECT_NE(chosen, classic);
 }
 
