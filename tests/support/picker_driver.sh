@@ -89,3 +89,34 @@ box_text() {
   sleep 0.2
   clipboard
 }
+
+# --- The window's places and pixels, in its client area ($window) ----------
+# The red value box and the Exit button.
+txt_red=(404 34)
+cmd_exit=(384 188)
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# The colour of a pixel of the window's client area, as "r,g,b".
+pixel_at() {
+  local hex
+  hex=$(import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
+  [[ -n $hex ]] && echo "$((16#${hex:1:2})),$((16#${hex:3:2})),$((16#${hex:5:2}))"
+}
+pixel_is() { [[ $(pixel_at "$1" "$2") == "$3" ]]; }
+
+# The middles of the swatches, in client coordinates.
+txt_red_col=(368 34)
+txt_rgb_col=(220 130)
+lbl_hex_value=(264 176)
+txt_win_pal_col=(152 178)
+
+# The pixels of a rectangle of the window's client area, one a line:
+#   pixels_of X Y WIDTH HEIGHT
+pixels_of() {
+  import -window "$window" -crop "$3x$4+$1+$2" +repage -depth 8 txt:- 2>/dev/null | tail -n +2
+}
+
+# The value boxes' middles, in client coordinates.
+txt_green=(404 66)
+txt_blue=(404 98)

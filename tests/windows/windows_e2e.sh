@@ -51,19 +51,7 @@ wine_idle() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 60 wineserver -w; }
 # has the program.
 registered() { "$wine_run" uninstaller --list 2>/dev/null | tr -d '\r' | grep -qx '.*|||Tessaline Color Picker'; }
 
-# Places in the window's client area and what they show.
-pixel_at() {
-  local hex
-  hex=$(import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
-  [[ -n $hex ]] && echo "$((16#${hex:1:2})),$((16#${hex:3:2})),$((16#${hex:5:2}))"
-}
-pixel_is() { [[ $(pixel_at "$1" "$2") == "$3" ]]; }
 client_size() { xdotool getwindowgeometry "$window" | awk '/Geometry:/ {print $2}'; }
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-txt_red=(404 34)
-txt_red_col=(368 34)
-txt_rgb_col=(220 130)
 
 # Opens the window, checks its size, types a value and a bad one, and ends
 # it with Alt+X.
