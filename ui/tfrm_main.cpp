@@ -144,11 +144,16 @@ void TfrmMain::pickEnded(std::function<void()> outcome) {
     runPendingPickOutcome();
 }
 
+// Every outcome that can run now runs, in order. One that opened a modal
+// window (a failure's box) has seen it close when it returns, and what came
+// meanwhile follows at once: the focus may have come back before the box was
+// gone, so no later focus change need come for it.
 void TfrmMain::runPendingPickOutcome() {
-    if (m_pendingPickOutcomes.empty() || blockedByModalWindow()) return;
-    const std::function<void()> outcome = std::move(m_pendingPickOutcomes.front());
-    m_pendingPickOutcomes.pop_front();
-    outcome();
+    while (!m_pendingPickOutcomes.empty() && !blockedByModalWindow()) {
+        const std::function<void()> outcome = std::move(m_pendingPickOutcomes.front());
+        m_pendingPickOutcomes.pop_front();
+        outcome();
+    }
 }
 
 void TfrmMain::sbRedChange() {
