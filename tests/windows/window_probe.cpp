@@ -6,6 +6,10 @@
 // prints, for each visible top-level window titled TITLE, one line
 //   CLASS LEFT TOP RIGHT BOTTOM
 // (GetClassNameW, GetWindowRect) and ends with 0 if there was one, 1 if not.
+//   window_probe --end-session TITLE
+// ends the session for the first such window as Windows does at log-off:
+// asks it whether it may end (WM_QUERYENDSESSION), prints "yes" or "no",
+// and on yes tells it that the session ends (WM_ENDSESSION).
 #include <windows.h>
 
 #include <cstdio>
@@ -15,7 +19,9 @@ namespace {
 
 struct Search {
     std::wstring title;
+    bool print = true;
     int found = 0;
+    HWND first = nullptr;
 };
 
 BOOL CALLBACK report(HWND window, LPARAM searchAddress) {
@@ -27,20 +33,41 @@ BOOL CALLBACK report(HWND window, LPARAM searchAddress) {
     GetClassNameW(window, className, 256);
     RECT rect{};
     GetWindowRect(window, &rect);
-    std::printf("%ls %ld %ld %ld %ld\n", className, rect.left, rect.top, rect.right, rect.bottom);
-    ++search.found;
+    if (search.print)
+        std::printf("%ls %ld %ld %ld %ld\n", className, rect.left, rect.top, rect.right,
+                    rect.bottom);
+    if (++search.found == 1) search.first = window;
     return TRUE;
+}
+
+// A window that does not answer within this long counts as a "no".
+constexpr UINT kAnswerMilliseconds = 10000;
+
+int endSession(HWND window) {
+    DWORD_PTR answer = 0;
+    const bool answered = SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                              SMTO_NORMAL, kAnswerMilliseconds, &answer) != 0;
+    const bool mayEnd = answered && answer != 0;
+    std::printf("%s\n", mayEnd ? "yes" : "no");
+    std::fflush(stdout);
+    if (!mayEnd) return 1;
+    // The program may end before it answers this one.
+    SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL,
+                        kAnswerMilliseconds, &answer);
+    return 0;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_probe TITLE\n");
+    const bool ending = argc == 3 && std::wstring(argv[1]) == L"--end-session";
+    if (argc != 2 && !ending) {
+        std::fprintf(stderr, "usage: window_probe [--end-session] TITLE\n");
         return 2;
     }
-    Search search{argv[1]};
+    Search search{argv[argc - 1], !ending};
     EnumWindows(&report, reinterpret_cast<LPARAM>(&search));
     std::fflush(stdout);
-    return search.found > 0 ? 0 : 1;
+    if (search.found == 0) return 1;
+    return ending ? endSession(search.first) : 0;
 }

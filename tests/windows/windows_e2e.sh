@@ -16,8 +16,12 @@
 #              with a third of the free height above it; a colour chosen
 #              there and confirmed with Return shows in the chosen-colour
 #              swatch, one chosen and then dismissed with Esc does not
+#   session_end  the built program, asked at log-off whether it may end,
+#              says yes and then ends at once with exit code 0: with only its
+#              window open, with the colour dialog open, and with the error
+#              box open
 #   windows_e2e.sh SCENARIO WINE_RUN PACKAGE       (installer, zip)
-#   windows_e2e.sh color_dialog WINE_RUN PROGRAM.exe window_probe.exe
+#   windows_e2e.sh color_dialog|session_end WINE_RUN PROGRAM.exe window_probe.exe
 set -euo pipefail
 scenario=$1
 wine_run=$2
@@ -140,7 +144,35 @@ choose_colors() {
   expect_exit_code 0 "Alt+X" 20
 }
 
+# Log-off as Windows tells it to the main window: asked whether it may end,
+# the program must say yes, and then end within a few seconds with 0.
+end_session_with() {
+  local answer
+  answer=$("$wine_run" "$probe" --end-session 'Tessaline Color Picker' 2>/dev/null | tr -d '\r') || true
+  [[ $answer == yes ]] || fail "asked at log-off with $1 whether it may end, it said '$answer'"
+  expect_exit_code 0 "the end of the session with $1" 5
+}
+end_sessions() {
+  start_picker "$package"
+  activate_window
+  end_session_with "its window open"
+  start_picker "$package"
+  open_color_dialog
+  end_session_with "the colour dialog open"
+  start_picker "$package"
+  activate_window
+  click_at "${txt_red[@]}"
+  xdotool key ctrl+a
+  xdotool type 12a
+  wait_for 10 window_count_is 2 || fail "no error box after 12a"
+  end_session_with "the error box open"
+}
+
 case $scenario in
+  session_end)
+    program=$wine_run
+    end_sessions
+    ;;
   color_dialog)
     program=$wine_run
     start_picker "$package"

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/color_dialog/color_dialog.h"
 
-#include <QWidget>
-
 namespace tessaline {
-
-TColorDialog::TColorDialog(QWidget* owner) : QObject(owner), m_owner(owner) {}
 
 bool TColorDialog::Execute() {
     // The dialog works on copies: Cancel, the close box, Esc and a failed

@@ -66,8 +66,11 @@ void placeOnOwnersMonitor(const QWidget* owner, QColorDialog& dialog) {
 
 }  // namespace
 
-bool TColorDialog::runDialog(TColor& color, CustomColorArray& customColors) {
+TColorDialog::TColorDialog(QWidget* owner) : QObject(owner), m_owner(owner) {
     keepQtSettingsOffDisk();
+}
+
+bool TColorDialog::runDialog(TColor& color, CustomColorArray& customColors) {
     // Qt's custom slots are shared by all its colour dialogs and change as soon
     // as the user adds a colour, even in a dialog that is then cancelled.
     const CustomColorArray offered = customColors;

@@ -83,6 +83,8 @@ HWND ownerWindow(QWidget* owner) {
 
 }  // namespace
 
+TColorDialog::TColorDialog(QWidget* owner) : QObject(owner), m_owner(owner) {}
+
 bool TColorDialog::runDialog(TColor& color, CustomColorArray& customColors) {
     const HWND owner = ownerWindow(m_owner);
     if (!owner) return false;  // a failed call: nothing changes
