@@ -7,13 +7,15 @@
 //   CLASS LEFT TOP RIGHT BOTTOM
 // (GetClassNameW, GetWindowRect) and ends with 0 if there was one, 1 if not.
 //   window_probe --end-session TITLE
-// ends the session for the first such window as Windows does at log-off:
-// asks it whether it may end (WM_QUERYENDSESSION), prints "yes" or "no",
-// and on yes tells it that the session ends (WM_ENDSESSION).
+// ends the session for every such window as Windows does at log-off: asks
+// each whether it may end (WM_QUERYENDSESSION), prints "yes" if all agree
+// and "no" if not, and on yes tells each that the session ends
+// (WM_ENDSESSION).
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,7 +23,7 @@ struct Search {
     std::wstring title;
     bool print = true;
     int found = 0;
-    HWND first = nullptr;
+    std::vector<HWND> windows;
 };
 
 BOOL CALLBACK report(HWND window, LPARAM searchAddress) {
@@ -36,24 +38,30 @@ BOOL CALLBACK report(HWND window, LPARAM searchAddress) {
     if (search.print)
         std::printf("%ls %ld %ld %ld %ld\n", className, rect.left, rect.top, rect.right,
                     rect.bottom);
-    if (++search.found == 1) search.first = window;
+    ++search.found;
+    search.windows.push_back(window);
     return TRUE;
 }
 
 // A window that does not answer within this long counts as a "no".
 constexpr UINT kAnswerMilliseconds = 10000;
 
-int endSession(HWND window) {
+int endSession(const std::vector<HWND>& windows) {
     DWORD_PTR answer = 0;
-    const bool answered = SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
-                                              SMTO_NORMAL, kAnswerMilliseconds, &answer) != 0;
-    const bool mayEnd = answered && answer != 0;
+    bool mayEnd = true;
+    for (HWND window : windows) {
+        answer = 0;
+        const bool answered = SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                                  SMTO_NORMAL, kAnswerMilliseconds, &answer) != 0;
+        mayEnd = mayEnd && answered && answer != 0;
+    }
     std::printf("%s\n", mayEnd ? "yes" : "no");
     std::fflush(stdout);
     if (!mayEnd) return 1;
-    // The program may end before it answers this one.
-    SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL,
-                        kAnswerMilliseconds, &answer);
+    // The program may end before it answers these.
+    for (HWND window : windows)
+        SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL,
+                            kAnswerMilliseconds, &answer);
     return 0;
 }
 
@@ -69,5 +77,5 @@ int wmain(int argc, wchar_t** argv) {
     EnumWindows(&report, reinterpret_cast<LPARAM>(&search));
     std::fflush(stdout);
     if (search.found == 0) return 1;
-    return ending ? endSession(search.first) : 0;
+    return ending ? endSession(search.windows) : 0;
 }
