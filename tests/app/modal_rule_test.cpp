@@ -14,6 +14,7 @@
 
 #include "picker/color_values.h"
 #include "picker_session.h"
+#include "tests/support/window_fixture.h"
 #include "ui/controls/hex_label.h"
 #include "ui/pick/screen_picker.h"
 #include "ui/tfrm_main.h"
@@ -71,6 +72,7 @@ TEST(ModalRule, NoHandlerOfTheWindowRunsWhileTheErrorBoxIsOpen) {
 // The dialog takes the mouse as the error box does: an arrow of a bar held
 // when it opens stops repeating, and the bar and its box still agree.
 TEST(ModalRule, AHeldArrowStopsWhenTheColourDialogOpens) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     QScrollBar* sbRed = nullptr;
     int atOpen = -1;
     int afterAWhile = -1;
@@ -103,6 +105,7 @@ TEST(ModalRule, AHeldArrowStopsWhenTheColourDialogOpens) {
 // dialog or the error box may be open when the desktop answers. The answer
 // waits for the modal window to close, then counts as if it came then.
 TEST(ModalRule, APickThatEndsUnderAModalWindowTakesEffectOnceItCloses) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     const auto picker = [] { return app().frmMain()->findChild<ScreenPicker*>(); };
     const auto hexText = [] {
         return app().frmMain()->findChild<HexLabel*>(QStringLiteral("lblHexValue"))->text();

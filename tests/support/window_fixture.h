@@ -57,3 +57,19 @@ private:
 };
 
 }  // namespace tessaline::test
+
+namespace tessaline::test {
+
+// Whether Choose opens Qt's colour dialog, which a fixture's `answer`
+// answers: on Linux. On Windows it opens the system's, which the offscreen
+// platform of these tests never shows; tests/windows/ drives it under Wine.
+bool choosesInQtsColorDialog();
+
+}  // namespace tessaline::test
+
+// The first line of a test that answers the colour dialog: where Choose
+// opens the system's, the test says so and is skipped.
+#define TESSALINE_NEEDS_QT_COLOR_DIALOG()                                        \
+    if (!::tessaline::test::choosesInQtsColorDialog())                           \
+    GTEST_SKIP() << "Choose opens the system's colour dialog on this platform, " \
+                    "which tests/windows/ drives"

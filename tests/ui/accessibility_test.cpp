@@ -363,6 +363,7 @@ TEST_F(ColorAnnouncementTest, TheAnnouncerIsANotificationInAStatusBarThatNoOneSe
 // announced once, when it has settled, as the hex text shows it and with
 // the colour's name.
 TEST_F(ColorAnnouncementTest, EachNewColourIsAnnouncedOnceWhenItSettles) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     struct Step {
         const char* what;
         std::function<void(const test::WindowControls&)> act;

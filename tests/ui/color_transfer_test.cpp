@@ -179,6 +179,7 @@ TEST_F(ColorTransferTest, CopyOnABarOrAButtonTakesTheHexTextAndItsColour) {
 }
 
 TEST_F(ColorTransferTest, CopyTakesTheHexTextAsShownEvenWhenItIsLonger) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     ui().sbRed->setValue(255);
     pasteOver(*ui().txtRed, "300");  // the bar is at 255 already: the text stays
     ui().sbGreen->setValue(16);
@@ -201,6 +202,7 @@ TEST_F(ColorTransferTest, CopyTakesTheHexTextAsShownEvenWhenItIsLonger) {
 }
 
 TEST_F(ColorTransferTest, CopyOnASwatchTakesItsOwnColour) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     setChannels(0x12, 0xAB, 0xEF);
     answer = [](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(0xCA, 0xFE, 0x01));
@@ -330,6 +332,7 @@ TEST_F(ColorTransferTest, EachSwatchCopiesItsColourAsEveryForm) {
 // colour's too; a text that names none, from a typed value outside 0..255,
 // leaves nothing to copy as.
 TEST_F(ColorTransferTest, TheHexTextCopiesTheColourItNamesAsEveryForm) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     setChannels(0x33, 0x66, 0xCC);
     withContextMenu(ui().lblHexValue, [](QMenu& menu) {
         QMenu* copyAs = copyAsMenu(menu);
@@ -602,6 +605,7 @@ TEST_F(ColorTransferTest, APasteFirstGivesInvalidBoxesTheirBarsTextAndReportsNot
 }
 
 TEST_F(ColorTransferTest, APasteLeavesTheChosenColourAlone) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     answer = [](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(0x56, 0x34, 0x12));
         dialog.accept();
@@ -720,6 +724,9 @@ protected:
 // route itself must leave the window showing it.
 TEST_P(ColourFromAnyState, TheColourOfTheBarsIsShownWhole) {
     const auto [state, route] = GetParam();
+    if (state == StartingState::ColourChosen) {
+        TESSALINE_NEEDS_QT_COLOR_DIALOG();
+    }
     reach(state);
     const QColor chosen = shownColor(*ui().txtWinPalCol);
     const int red = ui().sbRed->value(), green = ui().sbGreen->value(), blue = ui().sbBlue->value();
@@ -732,6 +739,9 @@ TEST_P(ColourFromAnyState, TheColourOfTheBarsIsShownWhole) {
 
 TEST_P(ColourFromAnyState, AnotherColourIsShownWhole) {
     const auto [state, route] = GetParam();
+    if (state == StartingState::ColourChosen) {
+        TESSALINE_NEEDS_QT_COLOR_DIALOG();
+    }
     reach(state);
     bring(route, "#FF0100");
     expectChannels(255, 1, 0, "#FF0100");

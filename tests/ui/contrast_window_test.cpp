@@ -164,6 +164,7 @@ TEST_F(ContrastWindowTest, CheckContrastIsInTheMenusOfTheColoursAndTheHexTextBef
 }
 
 TEST_F(ContrastWindowTest, EveryFigureFollowsEveryChangeOfEitherColour) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     openWithKeys();
     expectFiguresOf(kBlack, kWhite, "at the start");
     struct Step {
@@ -241,6 +242,7 @@ TEST_F(ContrastWindowTest, SwapMakesTheChosenColourTheTextForTheSampleAndApca) {
 // "Use" takes the nearest colour into the channels as a paste does: the bars
 // move, the swatches and the hex text show it, and it passes.
 TEST_F(ContrastWindowTest, UseTakesTheNearestColourIntoTheChannels) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     openWithKeys();
     QApplication::clipboard()->setText("#777777");  // 4.47:1 on white
     ui().sbRed->setFocus();
@@ -361,6 +363,7 @@ TEST_F(ContrastWindowTest, TabReachesEveryControlAndEachFigureIsReadByNameAndVal
 // While the colour dialog or an error box is open, the window is disabled
 // with the main window, and Use changes nothing.
 TEST_F(ContrastWindowTest, TheModalRuleHoldsForIt) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     ContrastWindow& opened = openWithKeys();
     ui().sbRed->setValue(119);
     ui().sbGreen->setValue(119);

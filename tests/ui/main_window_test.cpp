@@ -263,6 +263,7 @@ TEST_F(MainWindowTest, AltXClosesFromAnEditBox) {
 // While the colour dialog is open no handler of the window runs, however a
 // click reaches its buttons: no Exit under the dialog, no second dialog.
 TEST_F(MainWindowTest, NoHandlerOfTheWindowRunsWhileTheDialogIsOpen) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     int openings = 0;
     bool secondDialog = false;
     bool visibleInside = false;
@@ -377,6 +378,7 @@ TEST_F(MainWindowTest, StripsStayAsTheyAreAndAreDecodedOnceWhateverHappens) {
 }
 
 TEST_F(MainWindowTest, AChosenColorShowsInItsSwatchAndTheHexTextOnly) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     ui().sbGreen->setValue(16);
     answer = [](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(0x56, 0x34, 0x12));

@@ -105,6 +105,7 @@ TEST_F(ScreenPickTest, PickFromScreenInAContextMenuStartsAPick) {
 // the window refuses the pick itself. (A pick started then would end in the
 // report once the dialog has closed.)
 TEST_F(ScreenPickTest, NoPickStartsWhileTheColourDialogIsOpen) {
+    TESSALINE_NEEDS_QT_COLOR_DIALOG();
     bool triedUnderTheDialog = false;
     answer = [&](QColorDialog& dialog) {
         pickAction()->trigger();

@@ -11,11 +11,22 @@
 #   zip        the portable zip, unpacked outside the build tree and started
 #              with nothing of the toolchain on Wine's path, opens its window
 #              and ends with Alt+X and exit code 0
-#   windows_e2e.sh SCENARIO WINE_RUN PACKAGE
+#   color_dialog  the built program's Alt+C opens the system's colour dialog
+#              (window class #32770) centred across the 1280 x 800 screen
+#              with a third of the free height above it; a colour chosen
+#              there and confirmed with Return shows in the chosen-colour
+#              swatch, one chosen and then dismissed with Esc does not
+#   session_end  the built program, asked at log-off whether it may end,
+#              says yes and then ends at once with exit code 0: with only its
+#              window open, with the colour dialog open, and with the error
+#              box open
+#   windows_e2e.sh SCENARIO WINE_RUN PACKAGE       (installer, zip)
+#   windows_e2e.sh color_dialog|session_end WINE_RUN PROGRAM.exe window_probe.exe
 set -euo pipefail
 scenario=$1
 wine_run=$2
 package=$3
+probe=${4:-}
 
 lifetime=170
 test_name="windows e2e $scenario"
@@ -78,7 +89,95 @@ use_the_window() {
   expect_exit_code 0 "Alt+X" 20
 }
 
+# The colour dialog, as Windows tells of it: "CLASS LEFT TOP RIGHT BOTTOM".
+color_dialog_record() { "$wine_run" "$probe" Color 2>/dev/null | tr -d '\r' | head -n 1; }
+color_dialog_shown() { [[ -n $(xdotool search --onlyvisible --name '^Color$' 2>/dev/null) ]]; }
+txt_win_pal_col=(152 178)
+# Wine's dialog: a basic colour's cell, from the dialog's top-left corner.
+basic_red=(22 77)
+basic_green=(82 77)
+
+# Opens the dialog with Alt+C and checks it is the system's, where the main
+# window's monitor (the whole screen) puts it; its rectangle in $dialog_rect.
+open_color_dialog() {
+  activate_window
+  xdotool key alt+c
+  wait_for 10 color_dialog_shown || fail "Alt+C opened no window titled Color"
+  local class
+  read -r class left top right bottom <<<"$(color_dialog_record)"
+  [[ $class == '#32770' ]] || fail "the Color window's class is '$class', not #32770"
+  local width=$((right - left)) height=$((bottom - top))
+  local want_left=$(((1280 - width) / 2)) want_top=$(((800 - height) / 3))
+  ((left == want_left && top == want_top)) ||
+    fail "the ${width}x$height dialog is at $left,$top, not $want_left,$want_top"
+  dialog_rect=("$left" "$top")
+  say "Alt+C opens the system's colour dialog (#32770), ${width}x$height at $left,$top"
+}
+# Clicks a basic colour's cell of the open dialog.
+click_in_dialog() {
+  xdotool mousemove $((dialog_rect[0] + $1)) $((dialog_rect[1] + $2)) click 1
+}
+swatch_is() { pixel_is "${txt_win_pal_col[@]}" "$1"; }
+
+choose_colors() {
+  activate_window
+  local before
+  before=$(pixel_at "${txt_win_pal_col[@]}")
+  [[ $before != 255,0,0 ]] || fail "the chosen-colour swatch is red before any choice"
+  open_color_dialog
+  click_in_dialog "${basic_red[@]}"
+  xdotool key Return
+  wait_for 10 eval '! color_dialog_shown' || fail "the dialog stayed after Return"
+  wait_for 10 swatch_is 255,0,0 ||
+    fail "after OK the chosen-colour swatch shows $(pixel_at "${txt_win_pal_col[@]}"), not 255,0,0"
+  say "red chosen and Return: the chosen-colour swatch is red"
+  open_color_dialog
+  click_in_dialog "${basic_green[@]}"
+  xdotool key Escape
+  wait_for 10 eval '! color_dialog_shown' || fail "the dialog stayed after Esc"
+  sleep 0.5
+  swatch_is 255,0,0 ||
+    fail "after Esc the chosen-colour swatch shows $(pixel_at "${txt_win_pal_col[@]}"), not 255,0,0"
+  say "green chosen and Esc: the swatch stays red"
+  activate_window
+  xdotool key alt+x
+  expect_exit_code 0 "Alt+X" 20
+}
+
+# Log-off as Windows tells it to the main window: asked whether it may end,
+# the program must say yes, and then end within a few seconds with 0.
+end_session_with() {
+  local answer
+  answer=$("$wine_run" "$probe" --end-session 'Tessaline Color Picker' 2>/dev/null | tr -d '\r') || true
+  [[ $answer == yes ]] || fail "asked at log-off with $1 whether it may end, it said '$answer'"
+  expect_exit_code 0 "the end of the session with $1" 5
+}
+end_sessions() {
+  start_picker "$package"
+  activate_window
+  end_session_with "its window open"
+  start_picker "$package"
+  open_color_dialog
+  end_session_with "the colour dialog open"
+  start_picker "$package"
+  activate_window
+  click_at "${txt_red[@]}"
+  xdotool key ctrl+a
+  xdotool type 12a
+  wait_for 10 window_count_is 2 || fail "no error box after 12a"
+  end_session_with "the error box open"
+}
+
 case $scenario in
+  session_end)
+    program=$wine_run
+    end_sessions
+    ;;
+  color_dialog)
+    program=$wine_run
+    start_picker "$package"
+    choose_colors
+    ;;
   installer)
     "$wine_run" msiexec /i "$(windows_path "$package")" /qn >"$work/install.log" 2>&1 ||
       fail "the silent install failed"

@@ -7,14 +7,15 @@
 #include "picker/controls.h"
 #include "picker/custom_colors.h"
 
-class QColorDialog;
 class QWidget;
 
 namespace tessaline {
 
 // The class of dlgColor, the main window's colour dialog component: it keeps
-// the colour and the 16 custom colours for the run and offers them in Qt's
-// own colour dialog, opened modally over the owner window's monitor.
+// the colour and the 16 custom colours for the run and offers them in the
+// platform's colour dialog, opened modally and placed on the owner window's
+// monitor: Qt's own dialog on Linux (color_dialog_linux.cpp), the system's
+// ChooseColorW on Windows (color_dialog_windows.cpp).
 class TColorDialog : public QObject, public ColorDialog {
     Q_OBJECT
 public:
@@ -34,7 +35,10 @@ public:
     void setCustomColors(CustomColorLines lines) { m_customColors = std::move(lines); }
 
 private:
-    void placeOnOwnersMonitor(QColorDialog& dialog) const;
+    // Runs the platform's dialog from `color` and `customColors` and waits for it.
+    // On OK it answers true with both as the dialog left them; otherwise it
+    // answers false, and what it left in them is not used.
+    bool runDialog(TColor& color, CustomColorArray& customColors);
 
     QWidget* m_owner;
     TColor m_color = 0;
