@@ -73,7 +73,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: window_probe [--end-session] TITLE\n");
         return 2;
     }
-    Search search{argv[argc - 1], !ending};
+    Search search{argv[argc - 1], !ending, 0, {}};
     EnumWindows(&report, reinterpret_cast<LPARAM>(&search));
     std::fflush(stdout);
     if (search.found == 0) return 1;
