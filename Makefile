@@ -21,8 +21,8 @@ all: build
 # What `deps` installs: building and running, plus what the goals given add.
 # The tests (and the benchmark tools) are configured only for `make test`, so
 # the other goals need none of the test tools.
-DEPS_FOR := $(filter test package,$(MAKECMDGOALS))
-TESTING := $(if $(filter test,$(MAKECMDGOALS)),ON,OFF)
+DEPS_FOR := $(sort $(filter test package,$(patsubst test-%,test,$(MAKECMDGOALS))))
+TESTING := $(if $(filter test test-linux,$(MAKECMDGOALS)),ON,OFF)
 
 deps:
 	@scripts/install-deps $(DEPS_FOR)
@@ -40,14 +40,14 @@ ifneq ($(WINDOWS),off)
 endif
 
 test-linux: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The Windows program and its tests, run under Wine in the build's own Wine
 # prefix, whose server is waited for so that nothing is left running.
 test-windows:
 	CMAKE_FLAGS="$(WINDOWS_CMAKE_FLAGS)" JOBS=$(JOBS) scripts/windows-build --tests $(WINDOWS_BUILD)
 	$(WINDOWS_BUILD)/wine-run --prefix
-	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS); \
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS); \
 	  status=$$?; ./wine-run --wait; exit $$status
 
 windows:
