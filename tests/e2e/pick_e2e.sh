@@ -179,7 +179,7 @@ case $scenario in
     sleep 0.5
     running || fail "a click on Exit during the pick ended the program"
     expect_hex "$face" "a click on Exit during the pick"
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code 0 "Alt+F4"
     say "the screen pixels were taken exactly at $dpi dpi, on both monitors"
     ;;
@@ -194,7 +194,7 @@ case $scenario in
       wait_for 5 eval '[[ $(box_text $x $y) == $want ]]' ||
         fail "the box at $x,$y holds $(box_text "$x" "$y"), not $want"
     done
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code 0 "Alt+F4"
     say "picked from a value box: 51, 102, 128 in the boxes"
     ;;
@@ -213,7 +213,7 @@ case $scenario in
       wait_for 5 loupe_gone || fail "the loupe stayed after a click"
       expect_hex "$(picture_hex "$at" $((at + 1)))" "a pick from $what's menu"
     done
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code 0 "Alt+F4"
     say "Pick from Screen works from both menus"
     ;;

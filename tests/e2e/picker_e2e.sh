@@ -345,7 +345,7 @@ registry_lists_the_program() {
 case $scenario in
   alt-f4)
     [[ $(frame_place) == 192,130 ]] || fail "the window opened at $(frame_place), not 192,130"
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Alt+F4"
     ;;
   close-button)
@@ -385,7 +385,7 @@ case $scenario in
     xdotool type q
     expect_error_box "typing a letter after restoring: the focus did not come back to txtRed"
     close_error_box
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Alt+F4 after minimising and restoring"
     ;;
   type-red)
@@ -567,7 +567,7 @@ case $scenario in
     xdotool key ctrl+v
     wait_for 5 pixel_is "${txt_rgb_col[@]}" 51,102,204 ||
       fail "the copied oklch() pasted back as $(pixel_at "${txt_rgb_col[@]}")"
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Copy As from the keyboard and the mouse, then Alt+F4"
     ;;
   drag-colour)
@@ -670,7 +670,7 @@ case $scenario in
     ;;
   qwindowgeometry)
     [[ $(frame_place) == 400,300 ]] || fail "-qwindowgeometry +400+300 gave $(frame_place)"
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Alt+F4 with -qwindowgeometry"
     ;;
   focus-swatch)
@@ -684,7 +684,7 @@ case $scenario in
     wait_for 5 eval '! looks_unfocused' || fail "txtRedCol looks the same with the focus as without"
     xdotool key Tab
     wait_for 5 looks_unfocused || fail "txtRedCol still shows the focus after it moved on"
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Tab to txtRedCol and on, then Alt+F4"
     ;;
   place-*dpi)
@@ -693,7 +693,7 @@ case $scenario in
       fail "at Xft.dpi ${scenario//[!0-9]/} the window opened at $(frame_place), not 192,130"
     say "the window's outer corner is at 192,130;" \
       "its client area is $(xwininfo -id "$window" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')"
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Alt+F4 at Xft.dpi ${scenario//[!0-9]/}"
     ;;
   typed-cx)
@@ -705,7 +705,7 @@ case $scenario in
     sleep 1
     running || fail "X ended the program under the colour dialog"
     cancel_dialog
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "C, X, Esc and Alt+F4"
     ;;
   alt-c-alt-x)
@@ -725,7 +725,7 @@ case $scenario in
     expect_one_modal_window_at_a_time 3
     dialog_open || box_open || fail "neither the colour dialog nor the error box opened"
     if dialog_open; then cancel_dialog; else close_error_box; fi
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Alt+C, Q, closing what opened and Alt+F4"
     ;;
   long-details | long-details-sigterm)
@@ -811,7 +811,7 @@ case $scenario in
     kill -PIPE "$(program_pid)"
     sleep 0.5
     running || fail "SIGPIPE ended the program"
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "SIGPIPE, then Alt+F4"
     ;;
   closed-stderr-pipe)
@@ -828,7 +828,7 @@ case $scenario in
     wait_for 5 eval 'box_open || ! running'
     running || fail "the program ended after a warning to a closed pipe"
     close_error_box
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "a warning to a closed pipe, then Alt+F4"
     ;;
   bare-session)
@@ -847,7 +847,7 @@ case $scenario in
     [[ -n $frame && $(a11y_name_of "$a11y_name" "$frame") == "Tessaline Color Picker" ]] ||
       fail "the program's first accessible child is not its window: '$frame'"
     say "the registry lists the program; its window reads \"Tessaline Color Picker\""
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Alt+F4 in a bare session"
     [[ -z $(ls -A "$picker_home") ]] ||
       fail "written into the home folder: $(cd "$picker_home" && find . -mindepth 1 | head)"
@@ -859,7 +859,7 @@ case $scenario in
     # shellcheck disable=SC2059
     [[ $(cat "$work/picker.log") == "$(printf "$ignored" 1)" ]] ||
       fail "not the one line on the ignored scale factor: $(cat "$work/picker.log")"
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Alt+F4 with QT_SCALE_FACTOR=-1"
     program=$build/app/tessaline-color-picker
     QT_SCALE_FACTOR=-2 start_picker --pick
@@ -874,7 +874,7 @@ case $scenario in
     xdotool key alt+c
     expect_dialog "Alt+C"
     cancel_dialog
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code_zero "Alt+F4 without XDG_RUNTIME_DIR"
     [[ ! -e $work/not-there ]] || fail "made the missing runtime folder $work/not-there"
     [[ -z $(ls -A "$work/tmp") ]] || fail "made in the temporary folder: $(ls -A "$work/tmp")"

@@ -61,7 +61,7 @@ case $scenario in
     wait_for 5 loupe_shown || fail "no loupe within 5 s of Ctrl+Shift+P on a silent bus"
     xdotool key Escape
     wait_for 5 eval '! loupe_shown' || fail "the loupe stayed after Esc"
-    xdotool key alt+F4
+    close_with_alt_f4
     expect_exit_code 0 "Alt+F4" 5
     say "the window came, and Ctrl+Shift+P picked at once, on a silent bus"
     ;;

@@ -120,3 +120,12 @@ pixels_of() {
 # The value boxes' middles, in client coordinates.
 txt_green=(404 66)
 txt_blue=(404 98)
+
+# Alt+F4 to the window. The window manager closes whichever window is active
+# when the key comes, so after a box or a dialog has closed the key waits
+# until the window manager has given the window back its activation.
+close_with_alt_f4() {
+  wait_for 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]' ||
+    fail "the window was not active again for Alt+F4"
+  xdotool key alt+F4
+}
