@@ -43,11 +43,14 @@ test-linux: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The Windows program and its tests, run under Wine in the build's own Wine
-# prefix, whose server is waited for so that nothing is left running.
+# prefix, whose server is waited for so that nothing is left running. Wine
+# now and then loses a test program at its start when many start at once (it
+# ends at once, having printed nothing): a test that fails runs once more,
+# and one that fails twice fails.
 test-windows:
 	CMAKE_FLAGS="$(WINDOWS_CMAKE_FLAGS)" JOBS=$(JOBS) scripts/windows-build --tests $(WINDOWS_BUILD)
 	$(WINDOWS_BUILD)/wine-run --prefix
-	cd $(WINDOWS_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS); \
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j $(JOBS); \
 	  status=$$?; ./wine-run --wait; exit $$status
 
 windows:
