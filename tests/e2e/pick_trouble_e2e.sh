@@ -91,6 +91,9 @@ case $scenario in
     xdotool mousemove 910 710
     wait_for 5 eval '[[ $(xwininfo -id "$(loupe)" | awk "/Absolute upper-left X/ {print \$NF}") -gt 910 ]]' ||
       fail "the loupe did not follow the pointer to 910,710"
+    # The loupe follows the pointer before the pick's next try takes it (it
+    # tries every 50 ms): the click leaves it ten tries.
+    sleep 0.5
     xdotool click 1
     expect_exit_code 0 "a click once the other program let go of the pointer"
     expect_printed '#123456'
