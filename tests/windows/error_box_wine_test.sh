@@ -30,7 +30,9 @@ on_failure() {
 # program of a Wine server, and other tests' programs run without one.
 export TESSALINE_WINEPREFIX=$work/wine
 end_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX wineserver -k 2>/dev/null || true; }
-trap 'status=$?; end_wine; (exit $status); cleanup' EXIT
+# cleanup reads the script's status from $?; errexit would end the trap at
+# the (exit) that sets it, before cleanup.
+trap 'status=$?; end_wine; set +e; (exit $status); cleanup' EXIT
 "$wine_run" --prefix
 start_xvfb
 start_window_manager

@@ -47,7 +47,9 @@ export TESSALINE_WINEPREFIX=$work/wine
 "$wine_run" --prefix || fail "no Wine prefix"
 # Ends the prefix's own server and its services with the script.
 stop_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null || true; }
-trap 'status=$?; stop_wine; (exit $status); cleanup' EXIT
+# cleanup reads the script's status from $?; errexit would end the trap at
+# the (exit) that sets it, before cleanup.
+trap 'status=$?; stop_wine; set +e; (exit $status); cleanup' EXIT
 
 windows_dir=$TESSALINE_WINEPREFIX/drive_c/users/$(id -un)
 installed=$windows_dir/AppData/Local/Programs/Tessaline\ Color\ Picker
