@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows program's copy and paste with other Windows programs, under
+# Wine on an X display of its own with openbox. Another program of ours
+# (clipboard_helper.exe) writes and reads the clipboard through the system's
+# own calls:
+#   - a colour text it puts there as CF_UNICODETEXT ("#12AB34", and the
+#     rgb() form "rgb(1, 2, 3)", and a line of an editor's, " #0a0B0c" and
+#     CR LF), pasted with Ctrl+V on the red bar, paints the
+#     combined swatch in that colour;
+#   - Ctrl+C on the bar then puts the hex text on the clipboard as
+#     CF_UNICODETEXT, exactly "#12AB34" and "#010203", and the colour itself
+#     in Qt's registered format, "application/x-color";
+#   - a colour that only a Qt program's colour data carries (that format
+#     alone, no text) pastes too.
+#   clipboard_wine_test.sh WINE_RUN PROGRAM.exe CLIPBOARD_HELPER.exe
+set -euo pipefail
+wine_run=$1
+program_exe=$2
+helper=$3
+
+lifetime=150
+test_name="windows clipboard"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/picker_driver.sh
+source "$(dirname "$0")/../support/picker_driver.sh"
+on_failure() {
+  [[ -n ${DISPLAY:-} ]] && import -window root windows-clipboard-failure.png 2>/dev/null &&
+    say "screen at failure: $PWD/windows-clipboard-failure.png"
+  show_log picker
+}
+
+start_xvfb
+use_own_home
+start_window_manager
+export TESSALINE_WINEPREFIX=$work/wine
+end_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null || true; }
+# cleanup reads the script's status from $?; errexit would end the trap at
+# the (exit) that sets it.
+trap 'status=$?; end_wine; set +e; (exit $status); cleanup' EXIT
+"$wine_run" --prefix || fail "no Wine prefix"
+
+helper() { timeout 20 "$wine_run" "$helper" "$@" 2>/dev/null | tr -d '\r'; }
+# What the clipboard holds, as the helper reads it.
+clipboard_holds() { [[ $(helper get) == "$1" ]]; }
+
+program=$wine_run
+start_picker "$program_exe"
+activate_window
+
+# The focus starts on the red bar, where Ctrl+V pastes a colour and Ctrl+C
+# copies the hex text.
+paste_and_copy() {
+  local put=$1 what=$2 pixel=$3 copied=$4
+  helper "$put" "$what" || fail "the helper could not put $what on the clipboard"
+  activate_window
+  xdotool key ctrl+v
+  wait_for 10 pixel_is "${txt_rgb_col[@]}" "$pixel" ||
+    fail "$what pasted: the combined swatch shows $(pixel_at "${txt_rgb_col[@]}"), not $pixel"
+  xdotool key ctrl+c
+  wait_for 10 clipboard_holds "$copied" ||
+    fail "after Ctrl+C the clipboard holds '$(helper get | tr '\n' ' ')', not '${copied//$'\n'/ }'"
+  say "$put ${what@Q} pasted paints $pixel; Ctrl+C gives back: ${copied//$'\n'/ }"
+}
+paste_and_copy put-text '#12AB34' 18,171,52 $'text=#12AB34\ncolor=12AB34FF'
+paste_and_copy put-text 'rgb(1, 2, 3)' 1,2,3 $'text=#010203\ncolor=010203FF'
+# A line copied from a Windows editor ends in CR LF.
+paste_and_copy put-text $' #0a0B0c\r\n' 10,11,12 $'text=#0A0B0C\ncolor=0A0B0CFF'
+paste_and_copy put-color C0FFEE 192,255,238 $'text=#C0FFEE\ncolor=C0FFEEFF'
+
+activate_window
+xdotool key alt+x
+expect_exit_code 0 "Alt+X" 20
