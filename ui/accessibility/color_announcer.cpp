@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QGuiApplication>
 
+#include "ui/accessibility/announcement.h"
 #include "ui/language/color_name_text.h"
 
 namespace tessaline {
@@ -50,9 +51,7 @@ void ColorAnnouncer::settled() {
     if (const QString addition = m_addition ? m_addition() : QString(); !addition.isEmpty())
         spoken += QStringLiteral(", ") + addition;
     setAnnouncement(spoken);
-    // A screen reader speaks the notice as it appears.
-    m_notice->hide();
-    m_notice->show();
+    presentAnnouncement(*m_notice, spoken);
 }
 
 void ColorAnnouncer::setAnnouncement(const QString& text) {

@@ -29,7 +29,9 @@ public:
 // notice, shown anew with "#FF0000, red" (the hex text as shown and the
 // colour's name) once no write has come for kSettleTime and no mouse button
 // is held: held keys, a dragged thumb and fast typing are spoken once, when
-// they stop. Nothing is done while no assistive technology is listening.
+// they stop. On Windows the same text also goes out as UI Automation's
+// notification event (announcement_windows.cpp). Nothing is done while no
+// assistive technology is listening.
 class ColorAnnouncer : public QWidget {
     Q_OBJECT
     Q_CLASSINFO("AccessibleRole", "StatusBar")
