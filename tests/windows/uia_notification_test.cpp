@@ -17,19 +17,25 @@
 namespace tessaline {
 namespace {
 
-// A window of this thread for the notification to come from; message-only,
-// as the tests run without a display.
+// A window of this thread for the notification to come from: a top-level
+// one, or, where there is no display to put it on (Wine without one, as the
+// suite runs), a message-only one.
 class TestWindow {
 public:
-    TestWindow()
-        : m_window(CreateWindowExW(0, L"STATIC", L"Tessaline Color Picker", 0, 0, 0, 0, 0,
-                                   HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+    TestWindow() : m_window(create(nullptr)) {
+        if (!m_window) m_window = create(HWND_MESSAGE);
+    }
     ~TestWindow() { DestroyWindow(m_window); }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
     HWND handle() const { return m_window; }
 
 private:
+    static HWND create(HWND parent) {
+        return CreateWindowExW(0, L"STATIC", L"Tessaline Color Picker", 0, 0, 0, 100, 100, parent,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+
     HWND m_window;
 };
 
