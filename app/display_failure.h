@@ -20,6 +20,9 @@ struct PlatformTries {
 // the user made none. chosenByProgram says which of the two set it.
 PlatformTries platformTries(int argc, const char* const* argv, bool chosenByProgram);
 
+// Both lines are in the user's language (the catalog read standalone, as
+// the start needs it before the program installs it); in English below.
+//
 // The one line, on standard error, of a start whose platforms all failed,
 // naming what each tried: the X display (-display, else DISPLAY), the Wayland
 // display (WAYLAND_SOCKET, else WAYLAND_DISPLAY or Qt's default "wayland-0",

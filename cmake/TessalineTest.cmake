@@ -6,7 +6,8 @@
 # device pixel ratio of 1, so pixel checks are exact, with the one Qt test
 # main() of tests/support. SCREENS gives that platform the screens of a file;
 # PROGRAM_APPLICATION makes the program's own application object instead of a
-# plain QApplication. OWN_MAIN: the sources bring their own main().
+# plain QApplication. Without QT, GoogleTest's main() runs in the C locale
+# (tests/support/test_main.cpp). OWN_MAIN: the sources bring their own main().
 #
 # Every test runs with TESSALINE_TEST_RUN set to the build folder, which each
 # process it starts inherits, and needs the fixture suite_processes, whose
@@ -34,7 +35,13 @@ function(tessaline_add_test)
       target_link_libraries(${T_NAME} PRIVATE app_shell)
     endif()
   else()
-    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+    # GoogleTest's main in the C locale, whatever the session's language.
+    if(WIN32)
+      set(locale_pin ${PROJECT_SOURCE_DIR}/tests/support/test_locale_windows.cpp)
+    else()
+      set(locale_pin ${PROJECT_SOURCE_DIR}/tests/support/test_locale_posix.cpp)
+    endif()
+    target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp ${locale_pin})
   endif()
   # gtest_discover_tests flattens list values, so each property holds one
   # value: the widget tests' main() sets the rest of their environment. A

@@ -2,8 +2,10 @@
 #include "picker/contrast.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "picker/color_spaces.h"
 
@@ -45,10 +47,13 @@ double softClamped(double y) {
 }
 }  // namespace apca
 
-std::string formatted(const char* format, double value) {
+// With a decimal point whatever the C library's locale: the program's
+// application object sets the user's, where printf writes a comma.
+std::string fixedText(double value, int decimals) {
     char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    const auto end =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    return std::string(text, end.ptr);
 }
 
 }  // namespace
@@ -121,7 +126,7 @@ double apcaContrast(TColor text, TColor background) {
 std::string apcaText(double lc) {
     // A figure that shows as zero shows without a sign.
     if (std::abs(lc) < 0.05) return "0.0";
-    return formatted("%.1f", lc);
+    return fixedText(lc, 1);
 }
 
 std::optional<TColor> nearestPassingColor(TColor text, TColor background, double target) {

@@ -164,10 +164,259 @@
     </message>
 </context>
 <context>
+    <name>tessaline::ContrastSample</name>
+    <message>
+        <source>Aa  The quick brown fox jumps</source>
+        <translation>Aa  Zwölf Boxkämpfer jagen Viktor</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Textprobe</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+</context>
+<context>
+    <name>tessaline::ContrastWindow</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA normaler Text</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA großer Text</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA normaler Text</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA großer Text</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Nicht-Text</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Text and background</source>
+        <translation>Text und Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>&amp;Tauschen</translation>
+    </message>
+    <message>
+        <source>Swap text and background</source>
+        <translation>Text und Hintergrund tauschen</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Farben:</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Kontrastverhältnis</translation>
+    </message>
+    <message>
+        <source>Contrast ratio:</source>
+        <translation>Kontrastverhältnis:</translation>
+    </message>
+    <message>
+        <source>APCA Lc, for information</source>
+        <translation>APCA Lc, zur Information</translation>
+    </message>
+    <message>
+        <source>APCA Lc (for information):</source>
+        <translation>APCA Lc (zur Information):</translation>
+    </message>
+    <message>
+        <source>Against white</source>
+        <translation>Gegen Weiß</translation>
+    </message>
+    <message>
+        <source>Against white:</source>
+        <translation>Gegen Weiß:</translation>
+    </message>
+    <message>
+        <source>Against black</source>
+        <translation>Gegen Schwarz</translation>
+    </message>
+    <message>
+        <source>Against black:</source>
+        <translation>Gegen Schwarz:</translation>
+    </message>
+    <message>
+        <source>Nearest AA</source>
+        <translation>Nächste AA-Farbe</translation>
+    </message>
+    <message>
+        <source>Use nearest AA</source>
+        <translation>Nächste AA-Farbe übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>Über&amp;nehmen</translation>
+    </message>
+    <message>
+        <source>Nearest AAA</source>
+        <translation>Nächste AAA-Farbe</translation>
+    </message>
+    <message>
+        <source>Use nearest AAA</source>
+        <translation>Nächste AAA-Farbe übernehmen</translation>
+    </message>
+    <message>
+        <source>Us&amp;e</source>
+        <translation>Überneh&amp;men</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>%1 (Farbfeld)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <source>None reaches %1:1</source>
+        <translation>Keine erreicht %1:1</translation>
+    </message>
+    <message>
+        <source>contrast %1 to 1, passes AA</source>
+        <translation>Kontrast %1 zu 1, besteht AA</translation>
+    </message>
+    <message>
+        <source>contrast %1 to 1, fails AA</source>
+        <translation>Kontrast %1 zu 1, besteht AA nicht</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Report</source>
+        <translation>Bericht &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Check Contrast…</source>
+        <translation>Kontrast prüfen…</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a caption</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <comment>in the report</comment>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <comment>in the report</comment>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3, AA %4, AAA %5 (normal text); APCA Lc %6</source>
+        <translation>%1 auf %2: %3, AA %4, AAA %5 (normaler Text); APCA Lc %6</translation>
+    </message>
+</context>
+<context>
     <name>tessaline::CopyAsMenu</name>
     <message>
         <source>Copy A&amp;s</source>
         <translation>Kopieren &amp;als</translation>
+    </message>
+</context>
+<context>
+    <name>tessaline::DisplayFailure</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A display&apos;s or platform&apos;s name in quotes, such as &quot;wayland-0&quot;.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>the Wayland connection handed over in WAYLAND_SOCKET</source>
+        <translation>die in WAYLAND_SOCKET übergebene Wayland-Verbindung</translation>
+    </message>
+    <message>
+        <source>Wayland display %1 (%2 is not set)</source>
+        <translation>das Wayland-Display %1 (%2 ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>Wayland display %1 (%2 and %3 are not set)</source>
+        <translation>das Wayland-Display %1 (%2 und %3 sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>Wayland display %1</source>
+        <translation>das Wayland-Display %1</translation>
+    </message>
+    <message>
+        <source>X display none (DISPLAY is not set)</source>
+        <translation>das X-Display (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>X display %1</source>
+        <translation>das X-Display %1</translation>
+    </message>
+    <message>
+        <source>the Qt platform %1</source>
+        <translation>die Qt-Plattform %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1: the picker needs a graphical session</source>
+        <translation>%1: der Farbwähler braucht eine grafische Sitzung</translation>
+    </message>
+    <message>
+        <source>could not open a display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>konnte kein Display öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>Qt has no platform %1 (it has %2)</source>
+        <translation>Qt hat keine Plattform %1 (es hat %2)</translation>
+    </message>
+    <message>
+        <source>could not start %1</source>
+        <translation>konnte %1 nicht starten</translation>
+    </message>
+    <message>
+        <source>could not open %1</source>
+        <translation>konnte %1 nicht öffnen</translation>
+    </message>
+    <message>
+        <source>could not open %1 with the Qt platform %2</source>
+        <translation>konnte %1 mit der Qt-Plattform %2 nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 (Qt has no platform %2)</source>
+        <translation>%1 (Qt hat keine Plattform %2)</translation>
+    </message>
+    <message>
+        <source>the display</source>
+        <translation>das Display</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds</source>
+        <translation>%1 hat nicht binnen %2 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 with the Qt platform %2 did not answer within %3 seconds</source>
+        <translation>%1 hat mit der Qt-Plattform %2 nicht binnen %3 Sekunden geantwortet</translation>
     </message>
 </context>
 <context>

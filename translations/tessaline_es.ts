@@ -164,10 +164,259 @@
     </message>
 </context>
 <context>
+    <name>tessaline::ContrastSample</name>
+    <message>
+        <source>Aa  The quick brown fox jumps</source>
+        <translation>Aa  El veloz murciélago hindú</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+</context>
+<context>
+    <name>tessaline::ContrastWindow</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texto normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA texto grande</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texto normal</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA texto grande</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>No textual</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Text and background</source>
+        <translation>Texto y fondo</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>&amp;Intercambiar</translation>
+    </message>
+    <message>
+        <source>Swap text and background</source>
+        <translation>Intercambiar el texto y el fondo</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Relación de contraste</translation>
+    </message>
+    <message>
+        <source>Contrast ratio:</source>
+        <translation>Relación de contraste:</translation>
+    </message>
+    <message>
+        <source>APCA Lc, for information</source>
+        <translation>APCA Lc, a título informativo</translation>
+    </message>
+    <message>
+        <source>APCA Lc (for information):</source>
+        <translation>APCA Lc (informativo):</translation>
+    </message>
+    <message>
+        <source>Against white</source>
+        <translation>Frente al blanco</translation>
+    </message>
+    <message>
+        <source>Against white:</source>
+        <translation>Frente al blanco:</translation>
+    </message>
+    <message>
+        <source>Against black</source>
+        <translation>Frente al negro</translation>
+    </message>
+    <message>
+        <source>Against black:</source>
+        <translation>Frente al negro:</translation>
+    </message>
+    <message>
+        <source>Nearest AA</source>
+        <translation>Color AA más cercano</translation>
+    </message>
+    <message>
+        <source>Use nearest AA</source>
+        <translation>Usar el color AA más cercano</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>Nearest AAA</source>
+        <translation>Color AAA más cercano</translation>
+    </message>
+    <message>
+        <source>Use nearest AAA</source>
+        <translation>Usar el color AAA más cercano</translation>
+    </message>
+    <message>
+        <source>Us&amp;e</source>
+        <translation>Usa&amp;r</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>%1 (muestra)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Cumple</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>No cumple</translation>
+    </message>
+    <message>
+        <source>None reaches %1:1</source>
+        <translation>Ninguno alcanza %1:1</translation>
+    </message>
+    <message>
+        <source>contrast %1 to 1, passes AA</source>
+        <translation>contraste %1 a 1, cumple AA</translation>
+    </message>
+    <message>
+        <source>contrast %1 to 1, fails AA</source>
+        <translation>contraste %1 a 1, no cumple AA</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Report</source>
+        <translation>Copiar el &amp;informe</translation>
+    </message>
+    <message>
+        <source>Check Contrast…</source>
+        <translation>Comprobar el contraste…</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a caption</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <comment>in the report</comment>
+        <translation>cumple</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <comment>in the report</comment>
+        <translation>no cumple</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3, AA %4, AAA %5 (normal text); APCA Lc %6</source>
+        <translation>%1 sobre %2: %3, AA %4, AAA %5 (texto normal); APCA Lc %6</translation>
+    </message>
+</context>
+<context>
     <name>tessaline::CopyAsMenu</name>
     <message>
         <source>Copy A&amp;s</source>
         <translation>Copiar &amp;como</translation>
+    </message>
+</context>
+<context>
+    <name>tessaline::DisplayFailure</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A display&apos;s or platform&apos;s name in quotes, such as &quot;wayland-0&quot;.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>the Wayland connection handed over in WAYLAND_SOCKET</source>
+        <translation>la conexión Wayland entregada en WAYLAND_SOCKET</translation>
+    </message>
+    <message>
+        <source>Wayland display %1 (%2 is not set)</source>
+        <translation>la pantalla Wayland %1 (no se ha definido %2)</translation>
+    </message>
+    <message>
+        <source>Wayland display %1 (%2 and %3 are not set)</source>
+        <translation>la pantalla Wayland %1 (no se han definido %2 ni %3)</translation>
+    </message>
+    <message>
+        <source>Wayland display %1</source>
+        <translation>la pantalla Wayland %1</translation>
+    </message>
+    <message>
+        <source>X display none (DISPLAY is not set)</source>
+        <translation>la pantalla X (no se ha definido DISPLAY)</translation>
+    </message>
+    <message>
+        <source>X display %1</source>
+        <translation>la pantalla X %1</translation>
+    </message>
+    <message>
+        <source>the Qt platform %1</source>
+        <translation>la plataforma Qt %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1: the picker needs a graphical session</source>
+        <translation>%1: el selector necesita una sesión gráfica</translation>
+    </message>
+    <message>
+        <source>could not open a display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>no se pudo abrir ninguna pantalla (no se ha definido ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Qt has no platform %1 (it has %2)</source>
+        <translation>Qt no tiene la plataforma %1 (tiene %2)</translation>
+    </message>
+    <message>
+        <source>could not start %1</source>
+        <translation>no se pudo iniciar %1</translation>
+    </message>
+    <message>
+        <source>could not open %1</source>
+        <translation>no se pudo abrir %1</translation>
+    </message>
+    <message>
+        <source>could not open %1 with the Qt platform %2</source>
+        <translation>no se pudo abrir %1 con la plataforma Qt %2</translation>
+    </message>
+    <message>
+        <source>%1 (Qt has no platform %2)</source>
+        <translation>%1 (Qt no tiene la plataforma %2)</translation>
+    </message>
+    <message>
+        <source>the display</source>
+        <translation>la pantalla</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds</source>
+        <translation>%1 no respondió en %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 with the Qt platform %2 did not answer within %3 seconds</source>
+        <translation>%1 no respondió en %3 segundos con la plataforma Qt %2</translation>
     </message>
 </context>
 <context>

@@ -164,10 +164,259 @@
     </message>
 </context>
 <context>
+    <name>tessaline::ContrastSample</name>
+    <message>
+        <source>Aa  The quick brown fox jumps</source>
+        <translation>Aa  Portez ce vieux whisky au juge</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Échantillon</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>tessaline::ContrastWindow</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texte normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA grand texte</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texte normal</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA grand texte</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Non textuel</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Text and background</source>
+        <translation>Texte et arrière-plan</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>&amp;Inverser</translation>
+    </message>
+    <message>
+        <source>Swap text and background</source>
+        <translation>Inverser le texte et l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Couleurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Contrast ratio</source>
+        <translation>Rapport de contraste</translation>
+    </message>
+    <message>
+        <source>Contrast ratio:</source>
+        <translation>Rapport de contraste&#xa0;:</translation>
+    </message>
+    <message>
+        <source>APCA Lc, for information</source>
+        <translation>APCA Lc, à titre indicatif</translation>
+    </message>
+    <message>
+        <source>APCA Lc (for information):</source>
+        <translation>APCA Lc (à titre indicatif)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Against white</source>
+        <translation>Face au blanc</translation>
+    </message>
+    <message>
+        <source>Against white:</source>
+        <translation>Face au blanc&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Against black</source>
+        <translation>Face au noir</translation>
+    </message>
+    <message>
+        <source>Against black:</source>
+        <translation>Face au noir&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Nearest AA</source>
+        <translation>Couleur AA la plus proche</translation>
+    </message>
+    <message>
+        <source>Use nearest AA</source>
+        <translation>Utiliser la couleur AA la plus proche</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <source>Nearest AAA</source>
+        <translation>Couleur AAA la plus proche</translation>
+    </message>
+    <message>
+        <source>Use nearest AAA</source>
+        <translation>Utiliser la couleur AAA la plus proche</translation>
+    </message>
+    <message>
+        <source>Us&amp;e</source>
+        <translation>Utilis&amp;er</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>%1 (aperçu)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <source>None reaches %1:1</source>
+        <translation>Aucune n’atteint %1:1</translation>
+    </message>
+    <message>
+        <source>contrast %1 to 1, passes AA</source>
+        <translation>contraste %1 pour 1, réussit AA</translation>
+    </message>
+    <message>
+        <source>contrast %1 to 1, fails AA</source>
+        <translation>contraste %1 pour 1, échoue AA</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Report</source>
+        <translation>Copier le &amp;rapport</translation>
+    </message>
+    <message>
+        <source>Check Contrast…</source>
+        <translation>Vérifier le contraste…</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a caption</comment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <comment>in the report</comment>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <comment>in the report</comment>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3, AA %4, AAA %5 (normal text); APCA Lc %6</source>
+        <translation>%1 sur %2&#xa0;: %3, AA %4, AAA %5 (texte normal)&#xa0;; APCA Lc %6</translation>
+    </message>
+</context>
+<context>
     <name>tessaline::CopyAsMenu</name>
     <message>
         <source>Copy A&amp;s</source>
         <translation>Copier &amp;sous forme de</translation>
+    </message>
+</context>
+<context>
+    <name>tessaline::DisplayFailure</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A display&apos;s or platform&apos;s name in quotes, such as &quot;wayland-0&quot;.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the Wayland connection handed over in WAYLAND_SOCKET</source>
+        <translation>la connexion Wayland transmise dans WAYLAND_SOCKET</translation>
+    </message>
+    <message>
+        <source>Wayland display %1 (%2 is not set)</source>
+        <translation>l’affichage Wayland %1 (%2 n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>Wayland display %1 (%2 and %3 are not set)</source>
+        <translation>l’affichage Wayland %1 (%2 et %3 ne sont pas définis)</translation>
+    </message>
+    <message>
+        <source>Wayland display %1</source>
+        <translation>l’affichage Wayland %1</translation>
+    </message>
+    <message>
+        <source>X display none (DISPLAY is not set)</source>
+        <translation>l’affichage X (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>X display %1</source>
+        <translation>l’affichage X %1</translation>
+    </message>
+    <message>
+        <source>the Qt platform %1</source>
+        <translation>la plateforme Qt %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1: the picker needs a graphical session</source>
+        <translation>%1&#xa0;: le sélecteur a besoin d’une session graphique</translation>
+    </message>
+    <message>
+        <source>could not open a display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>impossible d’ouvrir un affichage (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
+    </message>
+    <message>
+        <source>Qt has no platform %1 (it has %2)</source>
+        <translation>Qt n’a pas la plateforme %1 (il a %2)</translation>
+    </message>
+    <message>
+        <source>could not start %1</source>
+        <translation>impossible de démarrer %1</translation>
+    </message>
+    <message>
+        <source>could not open %1</source>
+        <translation>impossible d’ouvrir %1</translation>
+    </message>
+    <message>
+        <source>could not open %1 with the Qt platform %2</source>
+        <translation>impossible d’ouvrir %1 avec la plateforme Qt %2</translation>
+    </message>
+    <message>
+        <source>%1 (Qt has no platform %2)</source>
+        <translation>%1 (Qt n’a pas la plateforme %2)</translation>
+    </message>
+    <message>
+        <source>the display</source>
+        <translation>l’affichage</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds</source>
+        <translation>%1 n’a pas répondu en %2 secondes</translation>
+    </message>
+    <message>
+        <source>%1 with the Qt platform %2 did not answer within %3 seconds</source>
+        <translation>%1 n’a pas répondu en %3 secondes avec la plateforme Qt %2</translation>
     </message>
 </context>
 <context>

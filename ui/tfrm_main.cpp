@@ -196,6 +196,7 @@ void TfrmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         retranslatePickFromScreen(*this);
+        retranslateCheckContrast(*this);
     }
     QWidget::changeEvent(event);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QtGlobal>
 #include <array>
 #include <map>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/process_inputs.h"
+#include "ui/language/translations.h"
 
 namespace {
 
@@ -160,6 +163,79 @@ INSTANTIATE_TEST_SUITE_P(Starts, DisplayFailure, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<FailureCase>& info) {
                              return info.param.name;
                          });
+
+// The same lines in each shipped language: every piece translated and in
+// its place, the names the user gave quoted as the language quotes.
+struct TranslatedCase {
+    const char* language;
+    std::string couldNotOpen;  // the dead X display and an unknown platform, asked for
+    std::string nothingSet;    // neither DISPLAY nor WAYLAND_DISPLAY
+    std::string didNotAnswer;  // two displays the program chose
+};
+
+const TranslatedCase kTranslated[] = {
+    {"de",
+     "konnte das X-Display „:7“ mit der Qt-Plattform „foo;xcb“ nicht öffnen (Qt hat keine "
+     "Plattform „foo“): der Farbwähler braucht eine grafische Sitzung",
+     "konnte kein Display öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): der "
+     "Farbwähler braucht eine grafische Sitzung",
+     "das X-Display „:7“ oder das Wayland-Display „wayland-0“ (WAYLAND_DISPLAY und "
+     "XDG_RUNTIME_DIR sind nicht gesetzt) hat nicht binnen 5 Sekunden geantwortet: der "
+     "Farbwähler braucht eine grafische Sitzung"},
+    {"fr",
+     "impossible d’ouvrir l’affichage X «\u00a0:7\u00a0» avec la plateforme Qt "
+     "«\u00a0foo;xcb\u00a0» (Qt n’a pas la plateforme «\u00a0foo\u00a0»)\u00a0: le sélecteur "
+     "a besoin d’une session graphique",
+     "impossible d’ouvrir un affichage (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)\u00a0: le "
+     "sélecteur a besoin d’une session graphique",
+     "l’affichage X «\u00a0:7\u00a0» ou l’affichage Wayland «\u00a0wayland-0\u00a0» "
+     "(WAYLAND_DISPLAY et XDG_RUNTIME_DIR ne sont pas définis) n’a pas répondu en 5 "
+     "secondes\u00a0: le sélecteur a besoin d’une session graphique"},
+    {"es",
+     "no se pudo abrir la pantalla X «:7» con la plataforma Qt «foo;xcb» (Qt no tiene la "
+     "plataforma «foo»): el selector necesita una sesión gráfica",
+     "no se pudo abrir ninguna pantalla (no se ha definido ni DISPLAY ni WAYLAND_DISPLAY): el "
+     "selector necesita una sesión gráfica",
+     "la pantalla X «:7» o la pantalla Wayland «wayland-0» (no se han definido WAYLAND_DISPLAY "
+     "ni XDG_RUNTIME_DIR) no respondió en 5 segundos: el selector necesita una sesión gráfica"},
+};
+
+// An application object for the language's catalog, as the program has
+// once it has chosen its language.
+class TranslatedDisplayFailure : public testing::Test {
+protected:
+    ~TranslatedDisplayFailure() override { tessaline::useLanguage(QLocale::c()); }
+
+private:
+    tessaline::test::EnvironmentGuard m_environment{kVariables};
+    int m_argc = 1;
+    char m_name[5] = "test";
+    char* m_argv[2] = {m_name, nullptr};
+    QCoreApplication m_application{m_argc, m_argv};
+};
+
+TEST_F(TranslatedDisplayFailure, EveryPieceOfTheLinesIsInTheLanguage) {
+    for (const TranslatedCase& c : kTranslated) {
+        SCOPED_TRACE(c.language);
+        tessaline::useLanguage(QLocale(QString::fromLatin1(c.language)));
+        ASSERT_EQ(tessaline::languageInUse(), QString::fromLatin1(c.language));
+
+        tessaline::test::setEnvironment({{"DISPLAY", ":7"}, {"QT_QPA_PLATFORM", "foo;xcb"}});
+        const tessaline::test::ArgumentVector none;
+        EXPECT_EQ(tessaline::couldNotOpenLine(
+                      tessaline::platformTries(none.argc(), none.argv(), false), kAvailable),
+                  kProgram + c.couldNotOpen);
+        qunsetenv("DISPLAY");
+        qunsetenv("QT_QPA_PLATFORM");
+        EXPECT_EQ(tessaline::couldNotOpenLine(
+                      tessaline::platformTries(none.argc(), none.argv(), false), kAvailable),
+                  kProgram + c.nothingSet);
+        tessaline::test::setEnvironment({{"DISPLAY", ":7"}, {"QT_QPA_PLATFORM", "xcb;wayland"}});
+        EXPECT_EQ(tessaline::didNotAnswerLine(
+                      tessaline::platformTries(none.argc(), none.argv(), true), 5),
+                  kProgram + c.didNotAnswer);
+    }
+}
 
 TEST(PlatformTries, KeepThePluginPathTheStartSearches) {
     const tessaline::test::EnvironmentGuard environment(kVariables);

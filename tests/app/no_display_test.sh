@@ -13,6 +13,7 @@ silent_listener=$(realpath "$2")
 signal_after_exec=$(realpath "$3")
 name=tessaline-color-picker
 session=": the picker needs a graphical session"
+nbsp=$'\u00a0'  # French puts it inside its quotes and before a colon
 
 work=$(mktemp -d)
 listeners=()
@@ -63,16 +64,18 @@ problem() {
 
 # run_case NAME ENV... -- ARGUMENT...: runs the program with the environment
 # changes (NAME=VALUE, or -u NAME to unset one) and the arguments, in a folder of its own, and records how it ended
-# and how long it took.
+# and how long it took. The program speaks English (LANG=C) unless a case
+# gives it a language.
 run_case() {
   local case_name=$1
   shift
-  local unset=(-u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u DISPLAY)
-  local assignments=(XDG_RUNTIME_DIR="$work/runtime")
+  local unset=(-u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u DISPLAY
+    -u LANGUAGE -u LC_ALL -u LC_MESSAGES)
+  local assignments=(XDG_RUNTIME_DIR="$work/runtime" LANG=C)
   while [[ $1 != -- ]]; do
     if [[ $1 == -u ]]; then
       unset+=(-u "$2")
-      [[ $2 == XDG_RUNTIME_DIR ]] && assignments=()
+      [[ $2 == XDG_RUNTIME_DIR ]] && assignments=(LANG=C)
       shift 2
     else
       assignments+=("$1")
@@ -159,17 +162,37 @@ expect_failed_start wayland-without-runtime-folder \
 expect_failed_start wayland-display-gone \
   "$name: could not open Wayland display \"gone\"$session" WAYLAND_DISPLAY=gone --
 
+# The line in the user's language, as the session sets it (LANGUAGE, LC_ALL,
+# LANG), read before the application object exists and while it is being
+# made, whether or not the system has that locale generated.
+expect_failed_start no-display-in-german \
+  "$name: konnte kein Display öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): der Farbwähler braucht eine grafische Sitzung" \
+  LANG=de_DE.UTF-8 --
+expect_failed_start dead-display-in-german-by-language-list \
+  "$name: konnte das X-Display „$dead“ nicht öffnen: der Farbwähler braucht eine grafische Sitzung" \
+  DISPLAY="$dead" LANGUAGE=ja:de --
+expect_failed_start dead-display-in-french \
+  "$name: impossible d’ouvrir l’affichage X «${nbsp}$dead${nbsp}» avec la plateforme Qt «${nbsp}xcb${nbsp}»${nbsp}: le sélecteur a besoin d’une session graphique" \
+  DISPLAY="$dead" QT_QPA_PLATFORM=xcb LC_ALL=fr_FR.UTF-8 --
+expect_failed_start no-display-without-a-catalog \
+  "$name: could not open a display (neither DISPLAY nor WAYLAND_DISPLAY is set)$session" \
+  LANG=ja_JP.UTF-8 --
+
 # Displays that accept the connection and never answer: the start gives up
-# after waiting 5 seconds, and says so. Both wait at once.
+# after waiting 5 seconds, and says so. All wait at once.
 waited=$SECONDS
 run_case silent-x-display DISPLAY="$silent_x" -- &
 x_case=$!
 run_case silent-wayland-display WAYLAND_DISPLAY=silent-wayland -- &
-wait $x_case $!
+wayland_case=$!
+run_case silent-x-display-in-spanish DISPLAY="$silent_x" LANG=es_ES.UTF-8 -- &
+wait $x_case $wayland_case $!
 check_failed_start silent-x-display \
   "$name: X display \"$silent_x\" did not answer within 5 seconds$session"
 check_failed_start silent-wayland-display \
   "$name: Wayland display \"silent-wayland\" did not answer within 5 seconds$session"
+check_failed_start silent-x-display-in-spanish \
+  "$name: la pantalla X «$silent_x» no respondió en 5 segundos: el selector necesita una sesión gráfica"
 ((SECONDS - waited <= 12)) || problem silent-displays "gave up only after $((SECONDS - waited)) s"
 
 # A session that ends while the start waits on its display ends the program

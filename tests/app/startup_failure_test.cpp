@@ -211,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The boxes' texts are read as written, in English, whatever the
+    // session's language; each failing start inherits it.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     constexpr char kChild[] = "--failing-start=";
     if (argc == 2 && std::strncmp(argv[1], kChild, sizeof kChild - 1) == 0)
         return runFailingStart(argc, argv, argv[1] + sizeof kChild - 1);

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     qunsetenv("QT_STYLE_OVERRIDE");
     std::vector<char*> arguments(argv, argv + argc);
     char style[] = "-style";

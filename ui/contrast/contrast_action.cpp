@@ -13,11 +13,14 @@ namespace {
 const QString kObjectName = QStringLiteral("actCheckContrast");
 constexpr const char* kOffersProperty = "offersCheckContrast";
 
+QString checkContrastText() {
+    return QCoreApplication::translate("tessaline::ContrastWindow", "Check Contrast…");
+}
+
 }  // namespace
 
 QAction* makeCheckContrastAction(QWidget& window) {
-    auto* action =
-        new QAction(QCoreApplication::translate("ContrastWindow", "Check Contrast…"), &window);
+    auto* action = new QAction(checkContrastText(), &window);
     action->setObjectName(kObjectName);
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -25,6 +28,11 @@ QAction* makeCheckContrastAction(QWidget& window) {
     // A window's actions are what its shortcuts are matched against.
     window.addAction(action);
     return action;
+}
+
+void retranslateCheckContrast(QWidget& window) {
+    if (auto* action = window.findChild<QAction*>(kObjectName, Qt::FindDirectChildrenOnly))
+        action->setText(checkContrastText());
 }
 
 void offerCheckContrast(QWidget& control) {

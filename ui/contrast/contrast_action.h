@@ -11,6 +11,9 @@ namespace tessaline {
 // whatever control has the focus. Made once for the window, which owns it.
 QAction* makeCheckContrastAction(QWidget& window);
 
+// Writes the action's text in the language in use.
+void retranslateCheckContrast(QWidget& window);
+
 // Marks a control whose context menu offers "Check Contrast…".
 void offerCheckContrast(QWidget& control);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/contrast/contrast_sample.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -40,9 +41,25 @@ void ContrastSample::setColors(const QColor& text, const QColor& background) {
     if (text == m_text && background == m_background) return;
     m_text = text;
     m_background = background;
-    setAccessibleDescription(
-        tr("%1 on %2").arg(text.name().toUpper(), background.name().toUpper()));
+    describe();
     update();
+}
+
+void ContrastSample::describe() {
+    if (!m_text.isValid()) return;
+    setAccessibleDescription(
+        tr("%1 on %2").arg(m_text.name().toUpper(), m_background.name().toUpper()));
+}
+
+// The line is another length in another language.
+void ContrastSample::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Sample"));
+        describe();
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ContrastSample::paintEvent(QPaintEvent*) {

@@ -26,9 +26,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QFont largeFont() const;
+    void describe();
 
     // None until the window first sets them.
     QColor m_text;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -69,6 +70,16 @@ QString hexOf(TColor color) {
     return QString::fromStdString(HexValueFromColor(color));
 }
 
+// A hex text at its widest in the box's font: its widest digit six times.
+QString widestHex(const QWidget& box) {
+    QChar widest = QLatin1Char('0');
+    for (const QChar digit : QStringLiteral("0123456789ABCDEF"))
+        if (box.fontMetrics().horizontalAdvance(digit) >
+            box.fontMetrics().horizontalAdvance(widest))
+            widest = digit;
+    return QLatin1Char('#') + QString(6, widest);
+}
+
 MonitorRect rectOf(const QRect& rect) {
     return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
@@ -82,8 +93,8 @@ ContrastWindow::ContrastWindow(QWidget& owner, SwatchEdit& combined, SwatchEdit&
       m_combined(combined),
       m_chosen(chosen) {
     setObjectName(QStringLiteral("frmContrast"));
-    setWindowTitle(tr("Contrast"));
     buildLayout();
+    retranslate();
     connect(&m_combined, &SwatchEdit::colorChanged, this, &ContrastWindow::refresh);
     connect(&m_chosen, &SwatchEdit::colorChanged, this, &ContrastWindow::refresh);
     m_owner.installEventFilter(this);
@@ -91,6 +102,21 @@ ContrastWindow::ContrastWindow(QWidget& owner, SwatchEdit& combined, SwatchEdit&
     refresh();
 }
 
+namespace {
+
+// A row of the form: its caption, named for the figure it stands for, and
+// what it captions.
+template <typename Field>
+QLabel* addRow(QWidget& window, QFormLayout& form, const QString& figureName, Field* field) {
+    auto* caption = new QLabel(&window);
+    caption->setObjectName(figureName + QStringLiteral("Caption"));
+    form.addRow(caption, field);
+    return caption;
+}
+
+}  // namespace
+
+// The controls, without their texts: retranslate() writes those.
 void ContrastWindow::buildLayout() {
     auto* layout = new QVBoxLayout(this);
     m_sample = new ContrastSample(this);
@@ -99,42 +125,36 @@ void ContrastWindow::buildLayout() {
     auto* form = new QFormLayout;
     layout->addLayout(form);
     auto* colorsRow = new QHBoxLayout;
-    m_colors = new FigureBox(QStringLiteral("contrastColors"), tr("Text and background"), this);
-    m_swap = new QPushButton(tr("&Swap"), this);
+    m_colors = new FigureBox(QStringLiteral("contrastColors"), QString(), this);
+    m_swap = new QPushButton(this);
     m_swap->setObjectName(QStringLiteral("cmdSwap"));
-    m_swap->setAccessibleName(tr("Swap text and background"));
     connect(m_swap, &QPushButton::clicked, this, [this] {
         m_swapped = !m_swapped;
         refresh();
     });
     colorsRow->addWidget(m_colors, 1);
     colorsRow->addWidget(m_swap);
-    form->addRow(tr("Colours:"), colorsRow);
+    m_captions.colors = addRow(*this, *form, m_colors->objectName(), colorsRow);
 
-    m_ratio = new FigureBox(QStringLiteral("contrastRatio"), tr("Contrast ratio"), this);
-    form->addRow(tr("Contrast ratio:"), m_ratio);
+    m_ratio = new FigureBox(QStringLiteral("contrastRatio"), QString(), this);
+    m_captions.ratio = addRow(*this, *form, m_ratio->objectName(), m_ratio);
     for (std::size_t i = 0; i < contrastCriteria().size(); ++i) {
-        const ContrastLevel level = contrastCriteria()[i].level;
-        m_verdicts[i] = new FigureBox(levelObjectName(level), levelLabel(level), this);
-        form->addRow(levelLabel(level) + QLatin1Char(':'), m_verdicts[i]);
+        m_verdicts[i] =
+            new FigureBox(levelObjectName(contrastCriteria()[i].level), QString(), this);
+        m_captions.verdicts[i] = addRow(*this, *form, m_verdicts[i]->objectName(), m_verdicts[i]);
     }
-    m_apca = new FigureBox(QStringLiteral("apcaLc"), tr("APCA Lc, for information"), this);
-    form->addRow(tr("APCA Lc (for information):"), m_apca);
-    m_againstWhite = new FigureBox(QStringLiteral("againstWhite"), tr("Against white"), this);
-    form->addRow(tr("Against white:"), m_againstWhite);
-    m_againstBlack = new FigureBox(QStringLiteral("againstBlack"), tr("Against black"), this);
-    form->addRow(tr("Against black:"), m_againstBlack);
+    m_apca = new FigureBox(QStringLiteral("apcaLc"), QString(), this);
+    m_captions.apca = addRow(*this, *form, m_apca->objectName(), m_apca);
+    m_againstWhite = new FigureBox(QStringLiteral("againstWhite"), QString(), this);
+    m_captions.againstWhite = addRow(*this, *form, m_againstWhite->objectName(), m_againstWhite);
+    m_againstBlack = new FigureBox(QStringLiteral("againstBlack"), QString(), this);
+    m_captions.againstBlack = addRow(*this, *form, m_againstBlack->objectName(), m_againstBlack);
 
     const struct {
         double target;
         const char* key;
-        QString label;
-        QString useName;
-        QString useText;  // one key each: Alt+U and Alt+E
-    } nearestRows[] = {{minimumRatio(ContrastLevel::AaNormal), "Aa", tr("Nearest AA"),
-                        tr("Use nearest AA"), tr("&Use")},
-                       {minimumRatio(ContrastLevel::AaaNormal), "Aaa", tr("Nearest AAA"),
-                        tr("Use nearest AAA"), tr("Us&e")}};
+    } nearestRows[] = {{minimumRatio(ContrastLevel::AaNormal), "Aa"},
+                       {minimumRatio(ContrastLevel::AaaNormal), "Aaa"}};
     for (std::size_t i = 0; i < m_nearest.size(); ++i) {
         const auto& row = nearestRows[i];
         const QString key = QString::fromLatin1(row.key);
@@ -143,20 +163,70 @@ void ContrastWindow::buildLayout() {
         auto* line = new QHBoxLayout;
         nearest.swatch = new SwatchEdit(this);
         nearest.swatch->setObjectName(QStringLiteral("nearest%1Swatch").arg(key));
-        nearest.swatch->setAccessibleName(tr("%1 colour").arg(row.label));
         nearest.swatch->setFixedWidth(nearest.swatch->sizeHint().height() * 2);
-        nearest.text = new FigureBox(QStringLiteral("nearest%1Text").arg(key), row.label, this);
-        nearest.use = new QPushButton(row.useText, this);
+        nearest.text = new FigureBox(QStringLiteral("nearest%1Text").arg(key), QString(), this);
+        nearest.use = new QPushButton(this);
         nearest.use->setObjectName(QStringLiteral("cmdUseNearest%1").arg(key));
-        nearest.use->setAccessibleName(row.useName);
         connect(nearest.use, &QPushButton::clicked, this,
                 [this, &nearest] { emit colorUsed(nearest.color); });
         line->addWidget(nearest.swatch);
         line->addWidget(nearest.text, 1);
         line->addWidget(nearest.use);
-        form->addRow(row.label + QLatin1Char(':'), line);
+        nearest.caption = addRow(*this, *form, nearest.text->objectName(), line);
     }
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Every text of the window that is not a figure, in the language in use:
+// at the start and at each change of language.
+void ContrastWindow::retranslate() {
+    setWindowTitle(tr("Contrast"));
+    m_colors->setAccessibleName(tr("Text and background"));
+    const QString hex = widestHex(*m_colors);
+    m_colors->makeRoomFor({tr("%1 on %2").arg(hex, hex)});
+    m_swap->setText(tr("&Swap"));
+    m_swap->setAccessibleName(tr("Swap text and background"));
+    m_captions.colors->setText(tr("Colours:"));
+    m_ratio->setAccessibleName(tr("Contrast ratio"));
+    m_captions.ratio->setText(tr("Contrast ratio:"));
+    for (std::size_t i = 0; i < m_verdicts.size(); ++i) {
+        const QString label = levelLabel(contrastCriteria()[i].level);
+        m_verdicts[i]->setAccessibleName(label);
+        m_verdicts[i]->makeRoomFor({tr("Pass"), tr("Fail")});
+        m_captions.verdicts[i]->setText(tr("%1:", "a caption").arg(label));
+    }
+    m_apca->setAccessibleName(tr("APCA Lc, for information"));
+    m_captions.apca->setText(tr("APCA Lc (for information):"));
+    m_againstWhite->setAccessibleName(tr("Against white"));
+    m_captions.againstWhite->setText(tr("Against white:"));
+    m_againstBlack->setAccessibleName(tr("Against black"));
+    m_captions.againstBlack->setText(tr("Against black:"));
+
+    const struct {
+        QString label;
+        QString useName;
+        QString useText;  // one key each: Alt+U and Alt+E
+    } nearestRows[] = {{tr("Nearest AA"), tr("Use nearest AA"), tr("&Use")},
+                       {tr("Nearest AAA"), tr("Use nearest AAA"), tr("Us&e")}};
+    for (std::size_t i = 0; i < m_nearest.size(); ++i) {
+        const auto& row = nearestRows[i];
+        Nearest& nearest = m_nearest[i];
+        nearest.swatch->setAccessibleName(tr("%1 colour").arg(row.label));
+        nearest.text->setAccessibleName(row.label);
+        nearest.text->makeRoomFor({noneReaches(nearest.target), hex});
+        nearest.use->setText(row.useText);
+        nearest.use->setAccessibleName(row.useName);
+        nearest.caption->setText(tr("%1:", "a caption").arg(row.label));
+    }
+}
+
+void ContrastWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The figures' words ("Pass", "None reaches…") too.
+        refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 TColor ContrastWindow::textColor() const {
@@ -186,6 +256,10 @@ void ContrastWindow::refresh() {
     for (Nearest& nearest : m_nearest) showNearest(nearest, combined, chosen);
 }
 
+QString ContrastWindow::noneReaches(double target) {
+    return tr("None reaches %1:1").arg(target);
+}
+
 void ContrastWindow::showNearest(Nearest& nearest, TColor combined, TColor chosen) {
     const auto color = nearestPassingColor(combined, chosen, nearest.target);
     nearest.swatch->setEnabled(color.has_value());
@@ -193,7 +267,7 @@ void ContrastWindow::showNearest(Nearest& nearest, TColor combined, TColor chose
     if (!color) {
         // No colour to show: the swatch shows the background it would be on.
         nearest.swatch->setColor(chosen);
-        nearest.text->setFigure(tr("None reaches %1:1").arg(nearest.target));
+        nearest.text->setFigure(noneReaches(nearest.target));
         return;
     }
     nearest.color = *color;
@@ -211,8 +285,18 @@ QString ContrastWindow::spokenSummary() const {
                                                   : tr("contrast %1 to 1, fails AA").arg(figure);
 }
 
+// The one-line report in the user's language; in English it is the
+// picker's contrastReport.
 QString ContrastWindow::report() const {
-    return QString::fromStdString(contrastReport(textColor(), backgroundColor()));
+    const TColor text = textColor(), background = backgroundColor();
+    const double ratio = contrastRatio(text, background);
+    const auto verdict = [&](ContrastLevel level) {
+        return passes(ratio, level) ? tr("pass", "in the report") : tr("fail", "in the report");
+    };
+    return tr("%1 on %2: %3, AA %4, AAA %5 (normal text); APCA Lc %6")
+        .arg(hexOf(text), hexOf(background), shownRatio(ratio), verdict(ContrastLevel::AaNormal),
+             verdict(ContrastLevel::AaaNormal),
+             QString::fromStdString(apcaText(apcaContrast(text, background))));
 }
 
 void ContrastWindow::copyReport() const {

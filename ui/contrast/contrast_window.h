@@ -6,6 +6,7 @@
 
 #include "picker/color_values.h"
 
+class QLabel;
 class QPushButton;
 
 namespace tessaline {
@@ -54,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Nearest {
@@ -61,12 +63,25 @@ private:
         SwatchEdit* swatch;
         FigureBox* text;
         QPushButton* use;
+        QLabel* caption;
         TColor color = 0;
     };
 
+    // The form's captions, one for each row of figures.
+    struct Captions {
+        QLabel* colors = nullptr;
+        QLabel* ratio = nullptr;
+        std::array<QLabel*, 5> verdicts{};
+        QLabel* apca = nullptr;
+        QLabel* againstWhite = nullptr;
+        QLabel* againstBlack = nullptr;
+    };
+
     void buildLayout();
+    void retranslate();
     void refresh();
     void showNearest(Nearest& nearest, TColor combined, TColor chosen);
+    static QString noneReaches(double target);
     void placeBesideOwner();
 
     QWidget& m_owner;
@@ -83,6 +98,7 @@ private:
     FigureBox* m_againstBlack = nullptr;
     QPushButton* m_swap = nullptr;
     std::array<Nearest, 2> m_nearest{};
+    Captions m_captions;
 };
 
 }  // namespace tessaline

@@ -19,6 +19,11 @@ public:
     // assistive technology nothing.
     void setFigure(const QString& text);
 
+    // Keeps the box wide enough for the widest of the texts it can show, so
+    // that no figure is cut off and the window keeps its width as the
+    // figures change; the texts change with the language.
+    void makeRoomFor(const QStringList& texts);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 };

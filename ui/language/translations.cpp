@@ -17,6 +17,7 @@ const QString kOwnCatalog = QStringLiteral("tessaline");
 struct Catalogs {
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> qt;
+    bool chosen = false;  // useLanguage has run
 };
 
 Catalogs& installed() {
@@ -46,8 +47,9 @@ void replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> ne
     if (slot) QCoreApplication::installTranslator(slot.get());
 }
 
-// Before the application object exists nothing can be installed; the
-// command line asks this one.
+// Until the program installs its catalogs (before the application object
+// exists, and while it is being made) the texts come from this one: the
+// command line's, and the lines of a start that opened no display.
 const QTranslator* catalogBeforeStart() {
     static const std::unique_ptr<QTranslator> own =
         loaded(QLocale::system(), kOwnCatalog, kOwnFolder);
@@ -60,6 +62,7 @@ void useLanguage(const QLocale& locale) {
     Catalogs& catalogs = installed();
     replace(catalogs.own, loaded(locale, kOwnCatalog, kOwnFolder));
     replace(catalogs.qt, qtCatalog(locale));
+    catalogs.chosen = true;
     // Qt posts the change to each window; the windows take it now, so the
     // texts are in the new language once this returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -71,7 +74,8 @@ QString languageInUse() {
 }
 
 QString translatedText(const char* context, const char* text) {
-    if (QCoreApplication::instance() != nullptr) return QCoreApplication::translate(context, text);
+    if (QCoreApplication::instance() != nullptr && installed().chosen)
+        return QCoreApplication::translate(context, text);
     if (const QTranslator* own = catalogBeforeStart()) {
         const QString translated = own->translate(context, text);
         if (!translated.isEmpty()) return translated;

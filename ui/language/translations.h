@@ -22,9 +22,10 @@ void useLanguage(const QLocale& locale = QLocale());
 // as "de"; empty when the texts stay in English.
 QString languageInUse();
 
-// A text of ours in the user's language, also before the application object
-// exists (the command line's help and refusals): then the catalog is read
-// for the system's locale on first use.
+// A text of ours in the user's language, also before useLanguage has run
+// (the command line's help and refusals, before the application object
+// exists; a start that opens no display, while it is being made): then the
+// catalog for the system's locale is read on first use, standalone.
 QString translatedText(const char* context, const char* text);
 std::string translatedUtf8(const char* context, const char* text);
 
