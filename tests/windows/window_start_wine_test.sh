@@ -40,7 +40,9 @@ start_window_manager
 export TESSALINE_WINEPREFIX=$work/wine
 "$wine_run" --prefix || fail "no Wine prefix"
 stop_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null || true; }
-trap 'status=$?; stop_wine; (exit $status); cleanup' EXIT
+# cleanup reads the script's status from $?; errexit would end the trap at
+# the (exit) that sets it, before cleanup.
+trap 'status=$?; stop_wine; set +e; (exit $status); cleanup' EXIT
 
 title='Tessaline Color Picker'
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
