@@ -15,7 +15,8 @@
 #   - at 120 and 144 dpi (LogPixels) its client area and its swatches are where
 #     the text-height rule puts them, from the height of "0" in "MS Sans
 #     Serif" at MulDiv(-11, dpi, 96) as Windows measures it, and its outer
-#     corner is still at 192, 130.
+#     corner is still at 192, 130; at 192 dpi, where Qt doubles the window,
+#     its client area is twice its own and its corner at 192, 130.
 #   window_start_wine_test.sh WINE_RUN PROGRAM.exe window_probe.exe start_with_show_command.exe
 set -euo pipefail
 wine_run=$1
@@ -142,10 +143,13 @@ say "SW_SHOWMINNOACTIVE: minimised with its task-bar button; restored at 192 130
 end_program "after a minimised start"
 
 # --- other resolutions ---------------------------------------------------------------
-for dpi in 120 144; do
-  "$wine_run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+use_resolution() {
+  "$wine_run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
     >/dev/null 2>&1 || fail "LogPixels could not be set"
   WINEPREFIX=$TESSALINE_WINEPREFIX timeout 60 wineserver -w
+}
+for dpi in 120 144; do
+  use_resolution "$dpi"
   measured=$(probe --text-height 'MS Sans Serif' "-$(mul_div 11 "$dpi" 96)")
   [[ $measured =~ ^[0-9]+$ ]] || fail "no text height at $dpi dpi"
   start_normally
@@ -153,3 +157,14 @@ for dpi in 120 144; do
   check_layout "$dpi"
   end_program "at $dpi dpi"
 done
+# From 192 dpi Qt doubles the window as a whole; its place stays.
+use_resolution 192
+start_normally
+wait_for 20 shown || fail "the window did not open at 192 dpi"
+describe
+[[ $(item window | cut -d ' ' -f 1-2) == '192 130' ]] ||
+  fail "at 192 dpi the window's outer corner is at $(item window), not 192 130"
+[[ $(item client | cut -d ' ' -f 3-4) == '876 414' ]] ||
+  fail "at 192 dpi the client area is $(item client | cut -d ' ' -f 3-4), not 876 414"
+say "at 192 dpi: client area 876 414, the window at 192 130"
+end_program "at 192 dpi"
