@@ -38,12 +38,6 @@ StartState startState() {
     }
 }
 
-// The window keeps its size except in the maximised state that a maximised
-// start gives it: there it covers the screen's work area as the system
-// sizes it, and back in the normal state it has its own size again. A
-// window that first shows when restored from a minimised start opens at its
-// stored place, where it was put before it was shown, whatever a window
-// manager would choose for a window that appears (Wine's does).
 // The outer corner of the window, in the screen's pixels.
 QPoint outerPlace(QWidget& window) {
     RECT outer{};
@@ -51,6 +45,18 @@ QPoint outerPlace(QWidget& window) {
     return {outer.left, outer.top};
 }
 
+// Maximised, the window takes the size the system gives it, the screen's
+// work area, although its own size is fixed.
+void allowAnySize(QWidget& window) {
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// The window keeps its size except in the maximised state that a maximised
+// start gives it, and back in the normal state it has its own size again. A
+// window that first shows when restored from a minimised start opens at its
+// stored place, where it was put before it was shown, whatever a window
+// manager would choose for a window that appears (Wine's does).
 class StartStateFollower : public QObject {
 public:
     StartStateFollower(QWidget& window, bool minimizedStart)
@@ -73,14 +79,16 @@ private:
         const Qt::WindowStates state = m_window.windowState();
         if (state & Qt::WindowMinimized) return;
         if (state & Qt::WindowMaximized) {
-            m_window.setMinimumSize(0, 0);
-            m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            allowAnySize(m_window);
             return;
         }
         m_window.setFixedSize(m_size);
         if (m_placeWhenRestored) {
             m_placeWhenRestored = false;
-            // Once the system has shown it, so that the place is the last word.
+            // Once the system has shown it, so that the place is the last
+            // word; asked for even when the system still reports the place,
+            // as a window manager that put the window elsewhere has not told
+            // it yet.
             QTimer::singleShot(0, &m_window, [window = &m_window, place = m_place] {
                 SetWindowPos(reinterpret_cast<HWND>(window->winId()), nullptr, place.x(), place.y(),
                              0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
@@ -102,11 +110,11 @@ private:
 // goes to the first control of the tab order.
 void showAtStart(QWidget& window) {
     const StartState state = startState();
+    // Made first: it keeps the window's own size and place.
     if (state != StartState::Normal) new StartStateFollower(window, state == StartState::Minimized);
     switch (state) {
         case StartState::Maximized:
-            window.setMinimumSize(0, 0);
-            window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            allowAnySize(window);
             window.showMaximized();
             break;
         case StartState::Minimized:
