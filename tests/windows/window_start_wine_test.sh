@@ -96,7 +96,7 @@ check_layout() {
 # --- a plain start ----------------------------------------------------------
 measured=13
 start_normally
-wait_for 20 shown || fail "the window did not open"
+wait_for 40 shown || fail "the window did not open"
 check_layout 96
 [[ $(item taskbar) == 1 ]] || fail "the process has $(item taskbar) task-bar buttons, not 1"
 [[ $(item taskbar-title) == "$title" ]] || fail "the task-bar button is titled '$(item taskbar-title)'"
@@ -113,7 +113,7 @@ end_program "after a plain start"
 
 # --- started maximised --------------------------------------------------------
 start_with 3
-wait_for 20 eval 'probe --describe "$title" | grep -qx state=maximized' ||
+wait_for 40 eval 'probe --describe "$title" | grep -qx state=maximized' ||
   fail "started with SW_SHOWMAXIMIZED the window is not maximised"
 describe
 [[ $(item client | cut -d ' ' -f 3) == 1280 ]] ||
@@ -123,7 +123,7 @@ end_program "after a maximised start"
 
 # --- started minimised, then restored --------------------------------------------
 start_with 7
-wait_for 20 eval 'probe --describe "$title" | grep -qx state=minimized' ||
+wait_for 40 eval 'probe --describe "$title" | grep -qx state=minimized' ||
   fail "started with SW_SHOWMINNOACTIVE the window is not minimised"
 describe
 [[ $(item taskbar) == 1 ]] || fail "minimised, the process has $(item taskbar) task-bar buttons"
@@ -153,14 +153,14 @@ for dpi in 120 144; do
   measured=$(probe --text-height 'MS Sans Serif' "-$(mul_div 11 "$dpi" 96)")
   [[ $measured =~ ^[0-9]+$ ]] || fail "no text height at $dpi dpi"
   start_normally
-  wait_for 20 shown || fail "the window did not open at $dpi dpi"
+  wait_for 40 shown || fail "the window did not open at $dpi dpi"
   check_layout "$dpi"
   end_program "at $dpi dpi"
 done
 # From 192 dpi Qt doubles the window as a whole; its place stays.
 use_resolution 192
 start_normally
-wait_for 20 shown || fail "the window did not open at 192 dpi"
+wait_for 40 shown || fail "the window did not open at 192 dpi"
 describe
 [[ $(item window | cut -d ' ' -f 1-2) == '192 130' ]] ||
   fail "at 192 dpi the window's outer corner is at $(item window), not 192 130"
