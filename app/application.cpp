@@ -14,6 +14,7 @@
 #include "app/error_text.h"
 #include "app/screen_depth.h"
 #include "app/session_end.h"
+#include "app/start_show.h"
 #include "app/version.h"
 #include "picker/errors.h"
 #include "ui/setup.h"
@@ -109,10 +110,11 @@ int Application::run(const WindowFactory& createMainWindow) {
         return 1;
     }
 
-    // The stored place and state are the window's own. Qt applies its
+    // The stored place and state are the window's own, unless the program was
+    // started in another state (start_show.h). Qt applies its
     // -qwindowgeometry argument to this first window, and a window manager
     // its rules for the program, as they do for any program.
-    m_frmMain->show();
+    showAtStart(*m_frmMain);
     const int exitCode = exec();
     m_frmMain.reset();
     return exitCode;

@@ -14,7 +14,8 @@ namespace tessaline {
 // native window's place directly. For the main window it is made before the
 // window is first shown, so that anything that places it later (Qt's
 // -qwindowgeometry, a window manager's rules) still has the last word; the
-// loupe, which no window manager places, is moved so while shown too.
+// loupe, which no window manager places, is moved so while shown too
+// (window_place_linux.cpp, window_place_windows.cpp).
 void placeWindowAt(QWidget& window, QPoint screenPixels);
 
 }  // namespace tessaline

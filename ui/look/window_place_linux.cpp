@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/look/window_place.h"
-
 #include <qpa/qplatformwindow.h>
 
 #include <QPointF>
 #include <QWidget>
 #include <QWindow>
+
+#include "ui/look/window_place.h"
 
 namespace tessaline {
 
