@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/clipped_texts.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/window_fixture.h"
 #include "ui/language/color_name_text.h"
@@ -25,6 +26,10 @@
 
 namespace tessaline {
 namespace {
+
+using test::clippedTexts;
+using test::describe;
+using test::mnemonicTextWidth;
 
 // Every text 40 % longer than it is written, by its own letters repeated,
 // so any text that would not fit a longer language fails the layout check.
@@ -43,51 +48,6 @@ public:
         return longer;
     }
 };
-
-struct ClippedText {
-    std::string control;
-    int textWidth;
-    int room;
-};
-
-int mnemonicTextWidth(const QWidget& widget, const QString& text) {
-    return widget.fontMetrics().size(Qt::TextShowMnemonic, text).width();
-}
-
-// Each caption against the room its control gives it: a group box's title
-// between the frame's corners, a button's text inside its bevel, a label's
-// text inside the label.
-std::vector<ClippedText> clippedTexts(const QWidget& window) {
-    std::vector<ClippedText> clipped;
-    const auto check = [&](const QWidget& control, int textWidth, int room) {
-        if (textWidth > room)
-            clipped.push_back({control.objectName().toStdString(), textWidth, room});
-    };
-    for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
-        // The style keeps a margin of 8 pixels at either side of the title.
-        check(*group, mnemonicTextWidth(*group, group->title()), group->width() - 2 * 8);
-    }
-    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        check(*button, mnemonicTextWidth(*button, button->text()), contents.width());
-    }
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        check(*label, label->fontMetrics().horizontalAdvance(label->text()),
-              label->contentsRect().width());
-    return clipped;
-}
-
-std::string describe(const std::vector<ClippedText>& clipped) {
-    std::string text;
-    for (const ClippedText& c : clipped)
-        text += c.control + ": " + std::to_string(c.textWidth) + " px in " +
-                std::to_string(c.room) + " px; ";
-    return text;
-}
 
 // The window after the language changed under it, as an open window hears it.
 class LanguageTest : public test::WindowFixture {
