@@ -9,7 +9,7 @@ namespace tessaline {
 // The system colours as the desktop sets them (button face, window colour,
 // window text and the rest), where it sets any: a dark or high-contrast
 // scheme then shows through. Empty where the desktop says nothing, and the
-// classic colours stay (desktop_palette_linux.cpp, desktop_palette_windows.cpp).
+// classic colours stay.
 std::optional<QPalette> desktopPalette();
 
 }  // namespace tessaline
