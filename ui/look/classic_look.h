@@ -13,9 +13,10 @@ namespace tessaline {
 // standard palette (button face, white window colour, black text).
 QPalette systemColours();
 
-// The window's look: Qt's "Windows" style and the system colours, with scroll-bar thumbs of the
-// usual square size even though a page is a single step, focus rectangles that read on any
-// background, and group-box frames at the classic height.
+// The window's look: Qt's "Windows" style and the system colours, with
+// scroll-bar thumbs of the usual square size even though a page is a single
+// step, focus rectangles that read on any background, and group-box frames
+// at the classic height.
 void applyClassicLook(QApplication& app);
 
 }  // namespace tessaline
