@@ -21,6 +21,7 @@
 #include "ui/contrast/contrast_action.h"
 #include "ui/contrast/contrast_window.h"
 #include "ui/look/text_height_scaling.h"
+#include "ui/look/window_font.h"
 #include "ui/look/window_place.h"
 #include "ui/pick/pick_action.h"
 #include "ui/pick/screen_picker.h"
@@ -55,6 +56,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(afterSetUp(parent), Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_ui(std::make_unique<::Ui::TfrmMain>()) {
+    // The window's own font, which every control takes.
+    setFont(withEveryPropertySet(QApplication::font()));
     // setupUi sets every text before it makes the connections, so no handler
     // runs while the window is built.
     m_ui->setupUi(this);

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/clipped_texts.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/window_fixture.h"
 #include "ui/contrast/contrast_window.h"
@@ -32,6 +33,10 @@
 
 namespace tessaline {
 namespace {
+
+using test::clippedTexts;
+using test::describe;
+using test::mnemonicTextWidth;
 
 // Every text 40 % longer than it is written, by its own letters repeated,
 // so any text that would not fit a longer language fails the layout check.
@@ -52,64 +57,6 @@ public:
         return longer;
     }
 };
-
-struct ClippedText {
-    std::string control;
-    int textWidth;
-    int room;
-};
-
-int mnemonicTextWidth(const QWidget& widget, const QString& text) {
-    return widget.fontMetrics().size(Qt::TextShowMnemonic, text).width();
-}
-
-// The room a line edit gives its text: inside its frame, less the margin
-// Qt keeps at either side of the text (2 pixels).
-int textRoom(const QLineEdit& box) {
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    const QMargins margins = box.textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * 2;
-}
-
-// Each caption against the room its control gives it: a group box's title
-// between the frame's corners, a button's text inside its bevel, a label's
-// text inside the label, a figure inside its box.
-std::vector<ClippedText> clippedTexts(const QWidget& window) {
-    std::vector<ClippedText> clipped;
-    const auto check = [&](const QWidget& control, int textWidth, int room) {
-        if (textWidth > room)
-            clipped.push_back({control.objectName().toStdString(), textWidth, room});
-    };
-    for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
-        // The style keeps a margin of 8 pixels at either side of the title.
-        check(*group, mnemonicTextWidth(*group, group->title()), group->width() - 2 * 8);
-    }
-    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        check(*button, mnemonicTextWidth(*button, button->text()), contents.width());
-    }
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        check(*label, label->fontMetrics().horizontalAdvance(label->text()),
-              label->contentsRect().width());
-    for (const FigureBox* figure : window.findChildren<FigureBox*>())
-        check(*figure, figure->fontMetrics().horizontalAdvance(figure->text()), textRoom(*figure));
-    return clipped;
-}
-
-std::string describe(const std::vector<ClippedText>& clipped) {
-    std::string text;
-    for (const ClippedText& c : clipped)
-        text += c.control + ": " + std::to_string(c.textWidth) + " px in " +
-                std::to_string(c.room) + " px; ";
-    return text;
-}
 
 // The window after the language changed under it, as an open window hears it.
 class LanguageTest : public test::WindowFixture {

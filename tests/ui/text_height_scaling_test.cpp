@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFont>
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "tests/support/clipped_texts.h"
 #include "tests/support/window_controls.h"
 #include "ui/tfrm_main.h"
 
@@ -54,6 +56,24 @@ TEST(TextHeightScaling, OddRatiosKeepEdgesTogether) {
     EXPECT_EQ(ui.imgGreen->geometry().top(), ui.sbGreen->geometry().bottom() + 1);
     EXPECT_EQ(ui.imgBlue->geometry().left(), mulDiv(24, 17, 13));
     EXPECT_EQ(ui.imgBlue->geometry().right() + 1, mulDiv(24 + 305, 17, 13));
+}
+
+// A platform theme may set the application's font once the program runs
+// (qt6ct does, at its start and whenever its settings change): the window
+// keeps the font its layout was made for, so no caption is cut.
+TEST(TextHeightScaling, TheWindowKeepsTheFontItWasLaidOutFor) {
+    TfrmMain window;
+    const QString laidOut = window.font().toString();
+    const QFont before = QApplication::font();
+    QFont later(QStringLiteral("DejaVu Sans"), 16);
+    later.setBold(true);
+    QApplication::setFont(later);
+    QCoreApplication::processEvents();  // where widgets hear of it
+    for (const QWidget* control : window.findChildren<QWidget*>())
+        EXPECT_EQ(control->font().toString(), laidOut) << control->objectName().toStdString();
+    EXPECT_EQ(test::describe(test::clippedTexts(window)), "");
+    QApplication::setFont(before);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace

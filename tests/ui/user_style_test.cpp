@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -51,6 +52,32 @@ TEST_F(UserStyleTest, UnderAStyleSheetEverySwatchShowsItsOwnColour) {
     // The chosen colour's swatch shows the window colour until a colour is chosen.
     EXPECT_EQ(shownColor(*ui().txtWinPalCol), ui().txtWinPalCol->background());
     qApp->setStyleSheet(QString());
+}
+
+// The focus shows on a swatch whatever its colour, the style's own
+// highlight colour and the window colour included.
+TEST_F(UserStyleTest, TheFocusShowsOnASwatchOfAnyColour) {
+    const QPalette colours = QApplication::palette();
+    const QColor cases[] = {Qt::black,
+                            Qt::white,
+                            QColor(128, 128, 128),
+                            colours.color(QPalette::Highlight),
+                            colours.color(QPalette::Base),
+                            colours.color(QPalette::Window)};
+    for (const QColor& colour : cases) {
+        ui().txtRGBCol->setBackground(colour);
+        ui().cmdExit->setFocus();
+        const QImage unfocused = ui().txtRGBCol->grab().toImage();
+        ui().txtRGBCol->setFocus();
+        ASSERT_TRUE(ui().txtRGBCol->hasFocus());
+        const QImage focused = ui().txtRGBCol->grab().toImage();
+        int changed = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixelColor(x, y) != unfocused.pixelColor(x, y)) ++changed;
+        // More than a few pixels: a rectangle's worth.
+        EXPECT_GT(changed, focused.width()) << colour.name().toStdString();
+    }
 }
 
 }  // namespace

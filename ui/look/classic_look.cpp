@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "ui/controls/qt_color.h"
+#include "ui/look/desktop_palette.h"
+#include "ui/look/readable_palette.h"
 
 namespace tessaline {
 
@@ -108,12 +110,16 @@ QString userChosenStyle() {
 
 }  // namespace
 
-void applyClassicLook(QApplication& app) {
-    // The system colours are the "Windows" style's standard palette, under
-    // the user's style too.
+QPalette systemColours() {
+    if (std::optional<QPalette> desktop = desktopPalette()) return withReadableText(*desktop);
     const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    return windows->standardPalette();
+}
+
+void applyClassicLook(QApplication& app) {
+    // The system colours hold under the user's style too.
     if (userChosenStyle().isEmpty()) QApplication::setStyle(new ClassicStyle);
-    app.setPalette(windows->standardPalette());
+    app.setPalette(systemColours());
 }
 
 }  // namespace tessaline
