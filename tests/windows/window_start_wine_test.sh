@@ -44,6 +44,11 @@ stop_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/n
 # cleanup reads the script's status from $?; errexit would end the trap at
 # the (exit) that sets it, before cleanup.
 trap 'status=$?; stop_wine; set +e; (exit $status); cleanup' EXIT
+# The swatches' sunken border in Windows' own colours (its inner line in the
+# dark shadow, grey), so that the black inside a swatch is the swatch alone.
+"$wine_run" reg add 'HKCU\Control Panel\Colors' /v ButtonDkShadow /t REG_SZ /d '105 105 105' /f \
+  >/dev/null 2>&1 || fail "the system colours could not be set"
+WINEPREFIX=$TESSALINE_WINEPREFIX timeout 60 wineserver -w
 
 title='Tessaline Color Picker'
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
@@ -83,9 +88,9 @@ check_layout() {
     local group=$(scaled 8)
     local x=$((group + $(scaled "$left"))) y=$((group + $(scaled "$top")))
     local right=$((group + $(scaled $((left + width))))) bottom=$((y + measured + 8))
-    # Inside the sunken border: one pixel in at the top and left, two at
-    # the right and bottom.
-    local want="$((x + 1)) $((y + 1)) $((right - 2)) $((bottom - 2))"
+    # Inside the sunken border, two pixels wide (the right and bottom
+    # edges are the first pixels past the black).
+    local want="$((x + 2)) $((y + 2)) $((right - 2)) $((bottom - 2))"
     local got
     got=$(probe --black-box "$title" $(((x + right) / 2)) $(((y + bottom) / 2))) || true
     [[ $got == "$want" ]] || fail "at $1 dpi $name's black is at '$got', not $want"
