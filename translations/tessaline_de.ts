@@ -427,6 +427,13 @@
     </message>
 </context>
 <context>
+    <name>tessaline::GdiPick</name>
+    <message>
+        <source>The screen cannot be read now, so no colour can be picked from it</source>
+        <translation>Der Bildschirm kann gerade nicht gelesen werden, daher kann keine Farbe von ihm aufgenommen werden</translation>
+    </message>
+</context>
+<context>
     <name>tessaline::HexLabel</name>
     <message>
         <source>&amp;Copy</source>

@@ -427,6 +427,13 @@
     </message>
 </context>
 <context>
+    <name>tessaline::GdiPick</name>
+    <message>
+        <source>The screen cannot be read now, so no colour can be picked from it</source>
+        <translation>La pantalla no se puede leer ahora, así que no se puede tomar ningún color de ella</translation>
+    </message>
+</context>
+<context>
     <name>tessaline::HexLabel</name>
     <message>
         <source>&amp;Copy</source>

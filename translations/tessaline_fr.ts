@@ -427,6 +427,13 @@
     </message>
 </context>
 <context>
+    <name>tessaline::GdiPick</name>
+    <message>
+        <source>The screen cannot be read now, so no colour can be picked from it</source>
+        <translation>L’écran ne peut pas être lu pour l’instant, aucune couleur ne peut donc y être prélevée</translation>
+    </message>
+</context>
+<context>
     <name>tessaline::HexLabel</name>
     <message>
         <source>&amp;Copy</source>

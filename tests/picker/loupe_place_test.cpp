@@ -72,5 +72,71 @@ TEST(PlaceLoupe, AMonitorTooSmallKeepsTheLoupesTopLeftOnIt) {
     EXPECT_EQ(placeLoupe(narrow, {75, 100}, kWidth, kHeight, kGap), (ScreenPoint{0, 113}));
 }
 
+// Monitors of Windows' virtual screen, each at its own scale, in the screen's
+// own pixels: a 100 % one, a 125 % one to its right (taller), and a 150 %
+// one to its left.
+constexpr ScaledMonitor kAt100{{0, 0, 1920, 1080}, 1.0};
+constexpr ScaledMonitor kAt125{{1920, 0, 2560, 1440}, 1.25};
+constexpr ScaledMonitor kAt150{{-1920, 0, 1920, 1200}, 1.5};
+constexpr ScaledMonitor kMixed[] = {kAt100, kAt125, kAt150};
+
+TEST(MonitorHolding, IsTheMonitorShowingThePixelOrTheNearest) {
+    struct Case {
+        ScreenPoint pixel;
+        int monitor;
+    };
+    for (const Case& c : {Case{{0, 0}, 0}, Case{{1919, 1079}, 0}, Case{{1920, 0}, 1},
+                          Case{{4479, 1439}, 1}, Case{{-1, 0}, 2}, Case{{-1920, 1199}, 2},
+                          // below the 100 % monitor, beside the taller 125 % one
+                          Case{{1000, 1200}, 0}, Case{{1900, 1300}, 1},
+                          // far off every monitor
+                          Case{{-5000, -5000}, 2}}) {
+        EXPECT_EQ(monitorHolding(kMixed, c.pixel), c.monitor) << c.pixel.x << "," << c.pixel.y;
+    }
+    EXPECT_EQ(monitorHolding({}, {0, 0}), -1);
+}
+
+struct ScaledLoupeCase {
+    const char* where;
+    ScreenPoint pointer;
+    LoupeRect loupe;
+};
+
+void PrintTo(const ScaledLoupeCase& c, std::ostream* os) {
+    *os << c.where << ": pointer " << c.pointer.x << "," << c.pointer.y;
+}
+
+class PlaceLoupeAmongTable : public testing::TestWithParam<ScaledLoupeCase> {};
+
+// The loupe (90 x 108 of Qt's pixels, 16 from the pointer) takes the scale
+// of the pointer's monitor: 113 x 135 and 20 at 125 %, 135 x 162 and 24 at
+// 150 %, and stays whole on that monitor.
+TEST_P(PlaceLoupeAmongTable, TakesThePointersMonitorAndItsScale) {
+    const ScaledLoupeCase& c = GetParam();
+    const LoupeRect loupe = placeLoupeAmong(kMixed, c.pointer, 90, 108, 16);
+    EXPECT_EQ(loupe, c.loupe) << "got " << loupe.origin.x << "," << loupe.origin.y << " "
+                              << loupe.width << "x" << loupe.height;
+    const MonitorRect& monitor = kMixed[monitorHolding(kMixed, c.pointer)].rect;
+    EXPECT_GE(loupe.origin.x, monitor.left);
+    EXPECT_GE(loupe.origin.y, monitor.top);
+    EXPECT_LE(loupe.origin.x + loupe.width, monitor.left + monitor.width);
+    EXPECT_LE(loupe.origin.y + loupe.height, monitor.top + monitor.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaceLoupeAmongTable,
+    testing::Values(
+        ScaledLoupeCase{"100 %, open space", {100, 100}, {{117, 117}, 90, 108}},
+        ScaledLoupeCase{"100 %, its right edge", {1919, 500}, {{1813, 517}, 90, 108}},
+        ScaledLoupeCase{"125 %, its left edge", {1920, 100}, {{1941, 121}, 113, 135}},
+        ScaledLoupeCase{"125 %, its bottom-right corner", {4479, 1439}, {{4346, 1284}, 113, 135}},
+        ScaledLoupeCase{"150 %, open space", {-1000, 500}, {{-975, 525}, 135, 162}},
+        ScaledLoupeCase{"150 %, its right edge", {-1, 0}, {{-160, 25}, 135, 162}},
+        ScaledLoupeCase{"below the 100 % monitor", {1000, 1200}, {{1017, 972}, 90, 108}}));
+
+TEST(PlaceLoupeAmong, NoMonitorKnownPutsItBelowRightUnscaled) {
+    EXPECT_EQ(placeLoupeAmong({}, {10, 20}, 90, 108, 16), (LoupeRect{{27, 37}, 90, 108}));
+}
+
 }  // namespace
 }  // namespace tessaline

@@ -12,8 +12,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/window_fixture.h"
 #include "ui/pick/loupe.h"
+#include "ui/pick/pick_input.h"
 
 namespace tessaline {
 namespace {
@@ -150,6 +154,88 @@ TEST(Loupe, EnlargesEachPixelAndFramesTheMiddleOne) {
         EXPECT_NE(frame, middle);
         EXPECT_NE(ring, frame);  // the second ring shows on any colour around
         EXPECT_TRUE(frame == QColor(Qt::black) || frame == QColor(Qt::white));
+    }
+}
+
+// The keys of a pick, the same wherever the program picks itself.
+TEST(PickInput, KeysMoveTakeAndCancel) {
+    using Action = PickInput::Action;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        PickInput::Meaning meaning;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, {Action::Move, {-1, 0}}},
+        {Qt::Key_Right, Qt::NoModifier, {Action::Move, {1, 0}}},
+        {Qt::Key_Up, Qt::NoModifier, {Action::Move, {0, -1}}},
+        {Qt::Key_Down, Qt::NoModifier, {Action::Move, {0, 1}}},
+        {Qt::Key_Left, Qt::ShiftModifier, {Action::Move, {-10, 0}}},
+        {Qt::Key_Right, Qt::ShiftModifier, {Action::Move, {10, 0}}},
+        {Qt::Key_Up, Qt::ShiftModifier, {Action::Move, {0, -10}}},
+        {Qt::Key_Down, Qt::ShiftModifier | Qt::KeypadModifier, {Action::Move, {0, 10}}},
+        {Qt::Key_Return, Qt::NoModifier, {Action::Take, {}}},
+        {Qt::Key_Enter, Qt::KeypadModifier, {Action::Take, {}}},
+        {Qt::Key_Space, Qt::NoModifier, {Action::Take, {}}},
+        {Qt::Key_Escape, Qt::NoModifier, {Action::Cancel, {}}},
+        {Qt::Key_X, Qt::AltModifier, {Action::Drop, {}}},
+        {Qt::Key_Tab, Qt::NoModifier, {Action::Drop, {}}},
+        {Qt::Key_Shift, Qt::ShiftModifier, {Action::Drop, {}}},
+    };
+    for (const Case& c : cases) {
+        PickInput input;
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        const PickInput::Meaning meaning = input.read(press);
+        EXPECT_EQ(meaning.action, c.meaning.action) << QKeySequence(c.key).toString().toStdString();
+        EXPECT_EQ(meaning.step, c.meaning.step) << QKeySequence(c.key).toString().toStdString();
+        // The release of a key and every shortcut are the pick's too.
+        QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers);
+        EXPECT_EQ(input.read(release).action, Action::Drop);
+        QKeyEvent override(QEvent::ShortcutOverride, c.key, c.modifiers);
+        override.ignore();
+        EXPECT_EQ(input.read(override).action, Action::Drop);
+        EXPECT_TRUE(override.isAccepted()) << "a window's shortcut would take the key";
+    }
+}
+
+// A click acts on the release of the button pressed during the pick: left
+// takes, right cancels; a release whose press came before the pick (the
+// click on "Pick from Screen") does nothing. The same whether the buttons
+// come as Qt's events or straight from the system.
+TEST(PickInput, TheReleaseOfAButtonPressedDuringThePickActs) {
+    using Action = PickInput::Action;
+    {
+        PickInput input;
+        EXPECT_EQ(input.button(Qt::LeftButton, false).action, Action::Drop);  // held before
+        EXPECT_EQ(input.button(Qt::LeftButton, true).action, Action::Drop);
+        EXPECT_EQ(input.button(Qt::LeftButton, false).action, Action::Take);
+        EXPECT_EQ(input.button(Qt::RightButton, true).action, Action::Drop);
+        EXPECT_EQ(input.button(Qt::RightButton, false).action, Action::Cancel);
+        EXPECT_EQ(input.button(Qt::MiddleButton, true).action, Action::Drop);
+        EXPECT_EQ(input.button(Qt::MiddleButton, false).action, Action::Drop);
+        // Left pressed, then right pressed: only the right one's release acts.
+        input.button(Qt::LeftButton, true);
+        input.button(Qt::RightButton, true);
+        EXPECT_EQ(input.button(Qt::LeftButton, false).action, Action::Drop);
+        EXPECT_EQ(input.button(Qt::RightButton, false).action, Action::Cancel);
+    }
+    {
+        PickInput input;
+        const QPointF at(3, 4);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        EXPECT_EQ(input.read(move).action, Action::Follow);
+        EXPECT_EQ(input.read(press).action, Action::Drop);
+        EXPECT_EQ(input.read(release).action, Action::Take);
+        QEvent paint(QEvent::Paint);
+        EXPECT_EQ(input.read(paint).action, Action::PassOn);
+        // Any other input is dropped: it reaches no window.
+        QWheelEvent wheel(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        EXPECT_EQ(input.read(wheel).action, Action::Drop);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <vector>
 
 #include "picker/loupe_place.h"
 #include "ui/controls/qt_color.h"
@@ -25,24 +26,19 @@ constexpr int kCaptionPadding = 2;
 // shows and past the pointer's own image.
 constexpr int kGap = 16;
 
-// The monitor a point of the screen is on, among the monitors of one X
-// screen, in screen pixels; the nearest one when it is on none (in a gap
-// between monitors of different sizes).
-QRect monitorAt(QPoint point, const QList<QScreen*>& monitors) {
-    QRect nearest;
-    int nearestDistance = -1;
-    for (const QScreen* screen : monitors) {
-        const QRect monitor = screen->handle()->geometry();
-        if (monitor.contains(point)) return monitor;
-        const int dx = std::max({monitor.left() - point.x(), 0, point.x() - monitor.right()});
-        const int dy = std::max({monitor.top() - point.y(), 0, point.y() - monitor.bottom()});
-        const int distance = dx + dy;
-        if (nearestDistance < 0 || distance < nearestDistance) {
-            nearest = monitor;
-            nearestDistance = distance;
-        }
+// The monitors the loupe can be on, in the screen's own pixels, each with
+// its scale: the monitors of its X screen on X11 (another X screen's have
+// places of their own, which may be the same numbers), every monitor of
+// the virtual screen on Windows.
+std::vector<ScaledMonitor> monitorsBeside(const QScreen& screen, QList<QScreen*>& screens) {
+    screens = screen.virtualSiblings();
+    std::vector<ScaledMonitor> monitors;
+    for (const QScreen* sibling : screens) {
+        const QRect rect = sibling->handle()->geometry();
+        monitors.push_back(
+            {{rect.x(), rect.y(), rect.width(), rect.height()}, sibling->devicePixelRatio()});
     }
-    return nearest;
+    return monitors;
 }
 
 // Black or white, whichever stands out from the colour.
@@ -92,14 +88,18 @@ void Loupe::moveBeside(QPoint pointer) {
     winId();  // the native window, whose size is in screen pixels
     const QPlatformWindow* native = windowHandle()->handle();
     if (native == nullptr) return;
-    // The monitors of the screen the loupe is on: another X screen's have
-    // places of their own, which may be the same numbers.
-    const QRect monitor = monitorAt(pointer, screen()->virtualSiblings());
-    const QSize size = native->geometry().size();
-    const int gap = static_cast<int>(std::lround(kGap * devicePixelRatioF()));
-    const ScreenPoint origin =
-        placeLoupe({monitor.x(), monitor.y(), monitor.width(), monitor.height()},
-                   {pointer.x(), pointer.y()}, size.width(), size.height(), gap);
+    QList<QScreen*> screens;
+    const std::vector<ScaledMonitor> monitors = monitorsBeside(*screen(), screens);
+    const ScreenPoint at{pointer.x(), pointer.y()};
+    const int holding = monitorHolding(monitors, at);
+    ScreenPoint origin = placeLoupeAmong(monitors, at, width(), height(), kGap).origin;
+    // On the monitor it is on already its own size counts, as Qt rounded it.
+    if (holding >= 0 && screens[holding] == screen()) {
+        const QSize size = native->geometry().size();
+        const ScaledMonitor& monitor = monitors[static_cast<std::size_t>(holding)];
+        origin = placeLoupe(monitor.rect, at, size.width(), size.height(),
+                            static_cast<int>(std::lround(kGap * monitor.ratio)));
+    }
     placeWindowAt(*this, QPoint(origin.x, origin.y));
 }
 

@@ -13,6 +13,7 @@ ScreenPicker::Setting ScreenPicker::applicationSetting() {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) setting.display = Display::X11;
     if (platform == QLatin1String("wayland")) setting.display = Display::Wayland;
+    if (platform == QLatin1String("windows")) setting.display = Display::Windows;
     setting.waylandDisplaySet = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return setting;
 }

@@ -25,14 +25,14 @@ class ScreenPick;
 //    if it offers picking, and itself only if it does not;
 //  - natively on Wayland only through the portal; without one the pick
 //    fails, saying that this desktop offers no colour picking;
-//  - on Windows it fails so too, until it reads the screen itself;
+//  - on Windows the program reads the screen itself (GdiPick);
 //  - on any other platform it fails so too.
 // The portal is asked whether it picks once, at the first pick, without
 // waiting. One pick at a time; start() while one runs does nothing.
 class ScreenPicker : public QObject {
     Q_OBJECT
 public:
-    enum class Display { X11, Wayland, Other };
+    enum class Display { X11, Wayland, Windows, Other };
     // Where the program shows its windows, as far as picking goes.
     struct Setting {
         Display display = Display::Other;

@@ -3,8 +3,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -118,64 +116,27 @@ void X11Pick::refresh() {
 
 bool X11Pick::eventFilter(QObject* watched, QEvent* event) {
     if (!m_running) return ScreenPick::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::MouseMove:
+    const PickInput::Meaning meaning = m_input.read(*event);
+    switch (meaning.action) {
+        case PickInput::Action::PassOn:
+            return ScreenPick::eventFilter(watched, event);
+        case PickInput::Action::Drop:
+            return true;
+        case PickInput::Action::Follow:
             follow();
             return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            m_pressed = static_cast<QMouseEvent*>(event)->button();
+        case PickInput::Action::Move:
+            m_screen->movePointerBy(meaning.step.x(), meaning.step.y());
+            follow();
             return true;
-        case QEvent::MouseButtonRelease: {
-            const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-            if (button != m_pressed) return true;
-            m_pressed = Qt::NoButton;
-            if (button == Qt::LeftButton) take();
-            if (button == Qt::RightButton) cancel();
-            return true;
-        }
-        case QEvent::ShortcutOverride:
-            // Taken as keys of the pick, not as any window's shortcuts.
-            event->accept();
-            return true;
-        case QEvent::KeyPress:
-            keyPressed(*static_cast<QKeyEvent*>(event));
-            return true;
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return event->isInputEvent() || ScreenPick::eventFilter(watched, event);
-    }
-}
-
-void X11Pick::keyPressed(const QKeyEvent& event) {
-    const int step = event.modifiers() & Qt::ShiftModifier ? 10 : 1;
-    switch (event.key()) {
-        case Qt::Key_Left:
-            m_screen->movePointerBy(-step, 0);
-            break;
-        case Qt::Key_Right:
-            m_screen->movePointerBy(step, 0);
-            break;
-        case Qt::Key_Up:
-            m_screen->movePointerBy(0, -step);
-            break;
-        case Qt::Key_Down:
-            m_screen->movePointerBy(0, step);
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
+        case PickInput::Action::Take:
             take();
-            return;
-        case Qt::Key_Escape:
+            return true;
+        case PickInput::Action::Cancel:
             cancel();
-            return;
-        default:
-            return;
+            return true;
     }
-    follow();
+    return true;
 }
 
 void X11Pick::take() {

@@ -5,10 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "ui/pick/pick_input.h"
 #include "ui/pick/screen_pick.h"
 #include "ui/pick/x11_screen.h"
-
-class QKeyEvent;
 
 namespace tessaline {
 
@@ -38,7 +37,6 @@ private:
     void follow();
     void moveToScreen(int number);
     void refresh();
-    void keyPressed(const QKeyEvent& event);
     void take();
     void cancel();
     void fail(const QString& message);
@@ -52,8 +50,7 @@ private:
     bool m_running = false;
     bool m_grabbed = false;
     int m_grabAttempts = 0;
-    // The button pressed during the pick, whose release acts.
-    Qt::MouseButton m_pressed = Qt::NoButton;
+    PickInput m_input;
 };
 
 }  // namespace tessaline
