@@ -30,25 +30,15 @@ uia_recorder=$5
 
 lifetime=150
 test_name="windows clipboard"
-# shellcheck source=../support/x_session.sh
-source "$(dirname "$0")/../support/x_session.sh"
-# shellcheck source=../support/picker_driver.sh
-source "$(dirname "$0")/../support/picker_driver.sh"
+# shellcheck source=wine_session.sh
+source "$(dirname "$0")/wine_session.sh"
 on_failure() {
   [[ -n ${DISPLAY:-} ]] && import -window root windows-clipboard-failure.png 2>/dev/null &&
     say "screen at failure: $PWD/windows-clipboard-failure.png"
   show_log picker
 }
 
-start_xvfb
-use_own_home
-start_window_manager
-export TESSALINE_WINEPREFIX=$work/wine
-end_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null || true; }
-# cleanup reads the script's status from $?; errexit would end the trap at
-# the (exit) that sets it.
-trap 'status=$?; end_wine; set +e; (exit $status); cleanup' EXIT
-"$wine_run" --prefix || fail "no Wine prefix"
+start_wine_desktop
 # The stand-in in System32, where the program loads uiautomationcore.dll
 # from, preferred there to Wine's own.
 cp "$uia_recorder" "$TESSALINE_WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"

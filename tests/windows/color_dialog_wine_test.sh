@@ -21,10 +21,8 @@ window_probe=$4
 
 lifetime=170
 test_name="windows colour dialog"
-# shellcheck source=../support/x_session.sh
-source "$(dirname "$0")/../support/x_session.sh"
-# shellcheck source=../support/picker_driver.sh
-source "$(dirname "$0")/../support/picker_driver.sh"
+# shellcheck source=wine_session.sh
+source "$(dirname "$0")/wine_session.sh"
 on_failure() {
   [[ -n ${DISPLAY:-} ]] && import -window root windows-color-dialog-failure.png 2>/dev/null &&
     say "screen at failure: $PWD/windows-color-dialog-failure.png"
@@ -51,12 +49,7 @@ start_two_monitors() {
 start_two_monitors
 use_own_home
 start_window_manager
-export TESSALINE_WINEPREFIX=$work/wine
-end_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null || true; }
-# cleanup reads the script's status from $?; errexit would end the trap at
-# the (exit) that sets it.
-trap 'status=$?; end_wine; set +e; (exit $status); cleanup' EXIT
-"$wine_run" --prefix || fail "no Wine prefix"
+use_own_wine_prefix
 
 monitors=$(timeout 20 "$wine_run" "$probe" monitors 2>/dev/null | tr -d '\r' | sort -n -k 2) || true
 expected_monitors=$'monitor 0 0 1280 800\nmonitor 1280 0 2560 800'

@@ -16,24 +16,15 @@ reader=$4
 
 lifetime=150
 test_name="windows error box $scenario"
-# shellcheck source=../support/x_session.sh
-source "$(dirname "$0")/../support/x_session.sh"
-# shellcheck source=../support/picker_driver.sh
-source "$(dirname "$0")/../support/picker_driver.sh"
+# shellcheck source=wine_session.sh
+source "$(dirname "$0")/wine_session.sh"
 on_failure() {
   [[ -n ${DISPLAY:-} ]] && import -window root "windows-error-box-failure.png" 2>/dev/null || true
   show_log picker
   show_log box
 }
 
-# A Wine prefix of its own: Wine's desktop takes the X display of the first
-# program of a Wine server, and other tests' programs run without one.
-export TESSALINE_WINEPREFIX=$work/wine
-end_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX wineserver -k 2>/dev/null || true; }
-# cleanup reads the script's status from $?; errexit would end the trap at
-# the (exit) that sets it, before cleanup.
-trap 'status=$?; end_wine; set +e; (exit $status); cleanup' EXIT
-"$wine_run" --prefix
+use_own_wine_prefix
 start_xvfb
 start_window_manager
 program=$wine_run

@@ -29,23 +29,15 @@ probe=$3
 
 lifetime=170
 test_name="windows pick"
-# shellcheck source=../support/x_session.sh
-source "$(dirname "$0")/../support/x_session.sh"
-# shellcheck source=../support/picker_driver.sh
-source "$(dirname "$0")/../support/picker_driver.sh"
+# shellcheck source=wine_session.sh
+source "$(dirname "$0")/wine_session.sh"
 on_failure() {
   import -window root "$work/screen.png" 2>/dev/null && cp "$work/screen.png" windows-pick-failure.png &&
     say "screen at failure: windows-pick-failure.png"
   show_log picker
 }
 
-start_xvfb
-use_own_home
-start_window_manager
-export TESSALINE_WINEPREFIX=$work/wine
-"$wine_run" --prefix || fail "no Wine prefix"
-stop_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null || true; }
-trap 'status=$?; stop_wine; (exit $status); cleanup' EXIT
+start_wine_desktop
 program=$wine_run
 
 # The picture, by ImageMagick's display, right of where the window opens.

@@ -14,22 +14,14 @@ program_exe=$2
 
 lifetime=150
 test_name="windows system colours"
-# shellcheck source=../support/x_session.sh
-source "$(dirname "$0")/../support/x_session.sh"
-# shellcheck source=../support/picker_driver.sh
-source "$(dirname "$0")/../support/picker_driver.sh"
+# shellcheck source=wine_session.sh
+source "$(dirname "$0")/wine_session.sh"
 on_failure() {
   import -window root "$work/screen.png" 2>/dev/null && say "screen at failure: $work/screen.png"
   show_log picker
 }
 
-start_xvfb
-use_own_home
-start_window_manager
-export TESSALINE_WINEPREFIX=$work/wine
-end_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null || true; }
-trap 'status=$?; end_wine; (exit $status); cleanup' EXIT
-"$wine_run" --prefix || fail "no Wine prefix"
+start_wine_desktop
 
 # The scheme, as "red green blue" the way Windows writes a system colour.
 face="0 0 96" window_colour="0 48 0" text="255 255 0"

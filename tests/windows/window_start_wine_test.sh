@@ -26,24 +26,14 @@ starter=$4
 
 lifetime=170
 test_name="windows window start"
-# shellcheck source=../support/x_session.sh
-source "$(dirname "$0")/../support/x_session.sh"
-# shellcheck source=../support/picker_driver.sh
-source "$(dirname "$0")/../support/picker_driver.sh"
+# shellcheck source=wine_session.sh
+source "$(dirname "$0")/wine_session.sh"
 on_failure() {
   import -window root "$work/screen.png" 2>/dev/null && say "screen at failure: $work/screen.png"
   show_log picker
 }
 
-start_xvfb
-use_own_home
-start_window_manager
-export TESSALINE_WINEPREFIX=$work/wine
-"$wine_run" --prefix || fail "no Wine prefix"
-stop_wine() { WINEPREFIX=$TESSALINE_WINEPREFIX timeout 20 wineserver -k 2>/dev/null || true; }
-# cleanup reads the script's status from $?; errexit would end the trap at
-# the (exit) that sets it, before cleanup.
-trap 'status=$?; stop_wine; set +e; (exit $status); cleanup' EXIT
+start_wine_desktop
 # The swatches' sunken border in Windows' own colours (its inner line in the
 # dark shadow, grey), so that the black inside a swatch is the swatch alone.
 "$wine_run" reg add 'HKCU\Control Panel\Colors' /v ButtonDkShadow /t REG_SZ /d '105 105 105' /f \
