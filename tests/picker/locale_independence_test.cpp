@@ -5,7 +5,6 @@
 // must change neither the figures it writes ("4.68:1", "APCA Lc 33.0",
 // "oklch(…)") nor the colour texts it reads ("rgb(50.5% …)").
 #include <gtest/gtest.h>
-#include <langinfo.h>
 #include <locale.h>
 #include <stdlib.h>
 
@@ -25,11 +24,13 @@
 namespace tessaline {
 namespace {
 
+// Asked through setlocale, put back at once: glibc's newlocale keeps its copy
+// of LOCPATH and never frees it, which the sanitizer pass counts as a leak.
 bool hasDecimalComma(const char* name) {
-    const locale_t locale = ::newlocale(LC_NUMERIC_MASK, name, nullptr);
-    if (locale == nullptr) return false;
-    const bool comma = std::string(::nl_langinfo_l(RADIXCHAR, locale)) == ",";
-    ::freelocale(locale);
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, name) == nullptr) return false;
+    const bool comma = std::string(std::localeconv()->decimal_point) == ",";
+    std::setlocale(LC_NUMERIC, before.c_str());
     return comma;
 }
 
