@@ -124,8 +124,17 @@ txt_blue=(404 98)
 # Alt+F4 to the window. The window manager closes whichever window is active
 # when the key comes, so after a box or a dialog has closed the key waits
 # until the window manager has given the window back its activation.
+# On a machine loaded to its limit openbox now and then takes no action on
+# the key (the program then never hears of a close); the window it closes
+# goes from the screen at once, so one still shown and active 3 s later gets
+# the key once more, said in the log. A program that refuses to close still
+# fails: it refuses the second as well.
 close_with_alt_f4() {
-  wait_for 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]' ||
-    fail "the window was not active again for Alt+F4"
+  wait_for 10 window_is_active || fail "the window was not active again for Alt+F4"
   xdotool key alt+F4
+  if ! wait_for 3 eval '! window_is_active || ! running'; then
+    say "the window still shown and active 3 s after Alt+F4: Alt+F4 once more"
+    xdotool key alt+F4
+  fi
 }
+window_is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
