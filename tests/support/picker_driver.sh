@@ -138,3 +138,25 @@ close_with_alt_f4() {
   fi
 }
 window_is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+
+# A window's place and size on the screen: "X Y WIDTH HEIGHT".
+place_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# The picture whose pixels tell their place (the pixel x, y is x, y, 128),
+# 256 x 256, shown by ImageMagick's display at 900, 450, for the picks; its
+# corner on the screen is $px, $py from then on.
+picture_window() { xdotool search --onlyvisible --name '^where$' 2>/dev/null | head -n 1; }
+show_where_picture() {
+  awk 'BEGIN { print "P3"; print 256, 256; print 255
+               for (y = 0; y < 256; y++) for (x = 0; x < 256; x++) print x, y, 128 }' \
+    >"$work/where.ppm"
+  convert "$work/where.ppm" "$work/where.png" || fail "ImageMagick could not make the picture"
+  timeout -k 2 "$lifetime" display -title where -geometry +900+450 "$work/where.png" \
+    >"$work/display.log" 2>&1 &
+  helpers+=($!)
+  wait_for 10 eval '[[ -n $(picture_window) ]]' || fail "display showed no picture"
+  read -r px py _ < <(place_of "$(picture_window)")
+}

@@ -41,19 +41,7 @@ start_wine_desktop
 program=$wine_run
 
 # The picture, by ImageMagick's display, right of where the window opens.
-awk 'BEGIN { print "P3"; print 256, 256; print 255
-             for (y = 0; y < 256; y++) for (x = 0; x < 256; x++) print x, y, 128 }' >"$work/where.ppm"
-convert "$work/where.ppm" "$work/where.png" || fail "ImageMagick could not make the picture"
-timeout -k 2 $lifetime display -title where -geometry +900+450 "$work/where.png" \
-  >"$work/display.log" 2>&1 &
-helpers+=($!)
-picture_window() { xdotool search --onlyvisible --name '^where$' 2>/dev/null | head -n 1; }
-wait_for 10 eval '[[ -n $(picture_window) ]]' || fail "display showed no picture"
-place_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
-}
-read -r px py _ < <(place_of "$(picture_window)")
+show_where_picture
 
 # A screen pixel as "r,g,b", read by ImageMagick from the X screen.
 screen_pixel() {
