@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPoint>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "ui/pick/pick_input.h"
 #include "ui/pick/screen_pick.h"
@@ -61,6 +63,9 @@ private:
     // when.
     QPoint m_pointer;
     QElapsedTimer m_pointerMoved;
+    // The pixels the loupe shows, the pointer's in the middle, as last read;
+    // none when the screen could not be read.
+    std::optional<QImage> m_shown;
     PickInput m_input;
     // The loupe keeps up with a screen that changes under a still pointer,
     // and with a pointer whose moves Windows gives another program's window.

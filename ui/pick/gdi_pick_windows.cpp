@@ -173,8 +173,7 @@ void GdiPick::act(const PickInput::Meaning& meaning) {
 
 namespace {
 
-// The pixels the loupe shows, the pointer's in the middle. The pixel taken
-// is read so too: it is the one the loupe showed.
+// The pixels the loupe shows, the pointer's in the middle.
 std::optional<QImage> pixelsAround(QPoint pointer) {
     const QPoint reach(Loupe::kReach, Loupe::kReach);
     return gdi_screen::pixels(QRect(pointer - reach, QSize(Loupe::kSpan, Loupe::kSpan)));
@@ -188,7 +187,8 @@ void GdiPick::follow() {
         if (pointer != m_pointer) m_pointerMoved.start();
         m_pointer = pointer;
     }
-    if (const std::optional<QImage> around = pixelsAround(m_pointer)) m_loupe->showPixels(*around);
+    m_shown = pixelsAround(m_pointer);
+    if (m_shown) m_loupe->showPixels(*m_shown);
     m_loupe->moveBeside(m_pointer);
 }
 
@@ -200,11 +200,11 @@ void GdiPick::refresh() {
 }
 
 void GdiPick::take() {
-    follow();  // the pixel now under the pointer, in the loupe
-    const std::optional<QImage> around = pixelsAround(m_pointer);
-    if (!around)
+    // The pixel now under the pointer, as the loupe shows it.
+    follow();
+    if (!m_shown)
         return fail(tr("The screen cannot be read now, so no colour can be picked from it"));
-    const QColor color = around->pixelColor(Loupe::kReach, Loupe::kReach);
+    const QColor color = m_shown->pixelColor(Loupe::kReach, Loupe::kReach);
     finish();
     emit picked(fromQColor(color));
 }
